@@ -19,6 +19,24 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF", 3);
 const QByteArray kUtf16LEMark("\xFF\xFE", 2);
 const QByteArray kUtf16BEMark("\xFE\xFF", 2);
 
+// The byte-order marks, in the order the reader looks for them.
+struct ByteOrderMark {
+    const QByteArray& bytes;
+    SeriesEncoding encoding;
+};
+const ByteOrderMark kMarks[] = {
+    {kUtf8Mark, SeriesEncoding::Utf8Mark},
+    {kUtf16LEMark, SeriesEncoding::Utf16LE},
+    {kUtf16BEMark, SeriesEncoding::Utf16BE},
+};
+
+// The mark that `bytes` begin with, as the reader takes it; null when there is none.
+const ByteOrderMark* MarkAtStart(QByteArrayView bytes) {
+    for (const ByteOrderMark& mark : kMarks)
+        if (bytes.startsWith(mark.bytes)) return &mark;
+    return nullptr;
+}
+
 std::string Utf8(const QString& s) {
     return s.toStdString();
 }
@@ -159,16 +177,13 @@ std::optional<QByteArray> EncodeWindows1254(QStringView text, CodePageConverter 
 
 SeriesFileText DecodeSeriesFile(const QByteArray& bytes) {
     SeriesFileText file;
-    if (bytes.startsWith(kUtf8Mark)) {
-        file.encoding = SeriesEncoding::Utf8Mark;
+    if (const ByteOrderMark* mark = MarkAtStart(bytes)) {
+        file.encoding = mark->encoding;
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(mark->bytes.size());
         // Broken sequences become U+FFFD; the readable rest of the file stays.
-        file.text = DecodeUtf8(QByteArrayView(bytes).sliced(3));
-    } else if (bytes.startsWith(kUtf16LEMark)) {
-        file.encoding = SeriesEncoding::Utf16LE;
-        file.text = DecodeUtf16(QByteArrayView(bytes).sliced(2), true);
-    } else if (bytes.startsWith(kUtf16BEMark)) {
-        file.encoding = SeriesEncoding::Utf16BE;
-        file.text = DecodeUtf16(QByteArrayView(bytes).sliced(2), false);
+        file.text = mark->encoding == SeriesEncoding::Utf8Mark
+                        ? DecodeUtf8(rest)
+                        : DecodeUtf16(rest, mark->encoding == SeriesEncoding::Utf16LE);
     } else {
         bool utf8 = false;
         file.text = DecodeUtf8(bytes, &utf8);
@@ -191,9 +206,13 @@ QByteArray EncodeSeriesFile(const QString& memoText, SeriesEncoding encoding) {
         case SeriesEncoding::Windows1254: {
             const std::optional<QByteArray> bytes = EncodeWindows1254(
                 text, QtHasWindows1254() ? CodePageConverter::Qt : CodePageConverter::Table);
-            // Bytes that are valid UTF-8 would be read as UTF-8: "Ã§" would come back "ç".
+            // The reader takes these bytes for Windows-1254 only when they begin with no
+            // mark ("şÿ" is FE FF, the UTF-16 big-endian mark; "ÿş" and "ï»¿" are the
+            // others) and are not UTF-8 ("Ã§" would come back "ç"); pure ASCII reads the
+            // same either way.
             const bool readsBack =
-                bytes && (!IsUtf8(*bytes) || std::all_of(bytes->begin(), bytes->end(), [](char c) {
+                bytes && !MarkAtStart(*bytes) &&
+                (!IsUtf8(*bytes) || std::all_of(bytes->begin(), bytes->end(), [](char c) {
                     return static_cast<unsigned char>(c) < 0x80;
                 }));
             return readsBack ? *bytes : EncodeUtf8(text);

@@ -8,9 +8,10 @@
 //
 // Writing puts CR LF between lines and uses the encoding of the last file loaded, mark
 // included; before any load it writes UTF-8 without a mark. A text that Windows-1254
-// cannot hold, or whose Windows-1254 bytes would read back as different UTF-8 text, is
-// written as UTF-8 instead, so nothing is lost; a text beginning with U+FEFF is written
-// with a UTF-8 mark before it when it would otherwise have none. A save goes through a
+// cannot hold, or whose Windows-1254 bytes the reader would take for something else (a
+// byte-order mark at their start, or valid UTF-8), is written as UTF-8 instead, so
+// nothing is lost; a text beginning with U+FEFF is written with a UTF-8 mark before it
+// when it would otherwise have none. A save goes through a
 // temporary file, so a failed save leaves the old file whole.
 #pragma once
 

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "fuzz/series_check.h"
 #include "graph/graph_model.h"
 #include "graph/series_file.h"
 
@@ -75,7 +81,7 @@ TEST(SeriesText, RandomFileBytesDecodeOrRaise) {
 // back as the same text.
 TEST(SeriesText, RandomMemoTextReadsBackAsSaved) {
     std::mt19937 random(4242);
-    const QString alphabet = QString::fromUtf8("(1,2.5)\n\tşğıİŞĞçπ€\u0081\uFEFFÃ§\x1B\u00A0");
+    const QString alphabet = QString::fromUtf8("(1,2.5)\n\tşğıİŞĞçπ€\u0081\uFEFFÃ§\x1B\u00A0ÿï»¿");
     std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 12);
     const SeriesEncoding encodings[] = {SeriesEncoding::Plain, SeriesEncoding::Utf8Mark,
@@ -127,6 +133,45 @@ TEST(SeriesText, SavingInEachEncoding) {
         const SeriesFileText back = DecodeSeriesFile(bytes);
         EXPECT_EQ(back.encoding, c.readBack) << text.toStdString();
         EXPECT_EQ(back.text, text) << text.toStdString();
+    }
+}
+
+// A Turkish 8-bit file is loaded, its text edited to begin with characters whose
+// Windows-1254 bytes are a byte-order mark ("şÿ" is FE FF, "ÿş" FF FE, "ï»¿" EF BB BF),
+// and saved in the loaded encoding: the next load reads the same text (from UTF-8, since
+// the code page's bytes would be taken for the mark). Found by fuzzing.
+TEST(SeriesText, CodePageTextBeginningLikeAMarkReadsBackAsSaved) {
+    const SeriesFileText loaded = DecodeSeriesFile("(1,2) \xF0\r\n");
+    ASSERT_EQ(loaded.encoding, SeriesEncoding::Windows1254);
+    for (const char* edited : {"şÿ\x01\x18)", "ÿş(1,2)\n(3,4)", "ï»¿(1,2)", "ï»¿ş", "şÿ"}) {
+        const QString text = QString::fromUtf8(edited);
+        const SeriesFileText again = DecodeSeriesFile(EncodeSeriesFile(text, loaded.encoding));
+        EXPECT_EQ(again.text, text) << edited;
+        EXPECT_EQ(again.encoding, SeriesEncoding::Plain) << edited;
+    }
+    // Further in, the same bytes are no mark and the code page keeps them.
+    const QString inside = QString::fromUtf8("(1,2) şÿ");
+    const SeriesFileText kept = DecodeSeriesFile(EncodeSeriesFile(inside, loaded.encoding));
+    EXPECT_EQ(kept.text, inside);
+    EXPECT_EQ(kept.encoding, SeriesEncoding::Windows1254);
+}
+
+// Every input that fuzzing found (fuzz/corpus/fuzz_series/found-*) passes the fuzz
+// target's own checks, so a fixed fault stays fixed without a fuzzing build.
+TEST(FoundByFuzzing, SeriesInputsPassTheFuzzTargetsChecks) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(ZENTU_FUZZ_SERIES_CORPUS))
+        if (entry.path().filename().string().starts_with("found-")) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    ASSERT_FALSE(found.empty()) << ZENTU_FUZZ_SERIES_CORPUS;
+    for (const std::filesystem::path& path : found) {
+        SCOPED_TRACE(path.filename().string());
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in.good());
+        const std::string input{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(input.empty());
+        EXPECT_EQ(CheckSeriesInput(input), "");
     }
 }
 
