@@ -13,12 +13,12 @@ cpack=$1 build=$2 work=$3 contents=$4 version=$5 compiler=$6
 
 missing=()
 for tool in dpkg-deb dpkg-shlibdeps file readelf lintian appstreamcli desktop-file-validate \
-            man gzip rsvg-convert hardening-check; do
+            man gzip rsvg-convert hardening-check msgfmt; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -ne 0 ]; then
   echo "skipped: the package check needs ${missing[*]} (Debian: dpkg-dev file lintian" \
-       "appstream desktop-file-utils man-db librsvg2-bin devscripts)"
+       "appstream desktop-file-utils man-db librsvg2-bin devscripts gettext)"
   exit 77
 fi
 
@@ -112,6 +112,11 @@ for program in zentu-cli/usr/bin/zentu-cli zentu/usr/bin/zentu; do
 done
 answer=$(printf '2+sin(0)\n' | "$work/zentu-cli/usr/bin/zentu-cli")
 [ "$answer" = "2+sin(0)=2" ] || fail "the packaged zentu-cli answered '$answer'"
+# It finds its Turkish messages in the package (LANGUAGE chooses them under C.UTF-8,
+# which needs no Turkish locale installed).
+refusal=$(LC_ALL=C.UTF-8 LANGUAGE=tr "$work/zentu-cli/usr/bin/zentu-cli" -x 2>&1 | head -n 1) || :
+[ "$refusal" = "zentu-cli: tanınmayan seçenek '-x'" ] ||
+  fail "the packaged zentu-cli refused -x in Turkish with '$refusal'"
 
 echo "== lintian"
 # Every tag, info and pedantic ones included, fails the check unless the package
