@@ -6,7 +6,7 @@
 # each package's file list against CONTENTS_DIR/<package>.txt, the control fields and
 # dependencies (zentu-cli needs no Qt, zentu not zentu-cli), the programs' hardening and
 # sections, lintian -I --pedantic without a tag that is not overridden with a reason, the
-# metainfo and desktop entry, the manual pages. COMPILER tells where the C library's
+# metainfo and desktop entry, the manual pages in English and Turkish. COMPILER tells where the C library's
 # start files are. Exits with 77 (the test is skipped) where one of the tools is missing.
 set -euo pipefail
 cpack=$1 build=$2 work=$3 contents=$4 version=$5 compiler=$6
@@ -143,7 +143,8 @@ for entry in "$root"/usr/share/applications/*.desktop; do
 done
 
 echo "== manual pages"
-for page in zentu-cli/usr/share/man/man1/zentu-cli.1.gz zentu/usr/share/man/man1/zentu.1.gz; do
+for page in {zentu-cli/usr/share/man,zentu-cli/usr/share/man/tr}/man1/zentu-cli.1.gz \
+            {zentu/usr/share/man,zentu/usr/share/man/tr}/man1/zentu.1.gz; do
   file=$work/$page
   name=$(basename "$page" .1.gz)
   if [ ! -f "$file" ]; then

@@ -507,34 +507,40 @@ TEST(Cli, RoundingOverflowLeavesTheLineAndGoesOn) {
     }
 }
 
-// Every option that --help lists is described in the manual page, which belongs to this
-// version.
-TEST(Cli, ManualPageMatchesTheHelp) {
-    const std::string page = [] {
-        std::ifstream in(ZENTU_MAN_PAGE);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
-    ASSERT_FALSE(page.empty());
-    EXPECT_NE(page.find("\"Zentu " ZENTU_VERSION "\""), std::string::npos);
+// Every option that --help lists is described in each manual page, English and Turkish,
+// and each belongs to this version.
+TEST(Cli, ManualPagesMatchTheHelp) {
     Lines out, err;
     ASSERT_EQ(RunCli("--help", "", out, err), 0);
-    int options = 0;
-    for (const std::string& line : out) {
-        for (std::size_t at = line.find("--"); at != std::string::npos;
-             at = line.find("--", at + 2)) {
-            std::size_t stop = at + 2;
-            while (stop < line.size() &&
-                   (std::islower(static_cast<unsigned char>(line[stop])) || line[stop] == '-'))
-                ++stop;
-            if (stop == at + 2) continue;
-            std::string roff;
-            for (char ch : line.substr(at, stop - at))
-                roff += ch == '-' ? "\\-" : std::string(1, ch);
-            EXPECT_NE(page.find(roff), std::string::npos) << line.substr(at, stop - at);
-            ++options;
+    std::stringstream paths(ZENTU_MAN_PAGES);
+    int pages = 0;
+    for (std::string path; std::getline(paths, path, ':'); ++pages) {
+        const std::string page = [&] {
+            std::ifstream in(path);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        ASSERT_FALSE(page.empty()) << path;
+        EXPECT_NE(page.find("\"Zentu " ZENTU_VERSION "\""), std::string::npos) << path;
+        int options = 0;
+        for (const std::string& line : out) {
+            for (std::size_t at = line.find("--"); at != std::string::npos;
+                 at = line.find("--", at + 2)) {
+                std::size_t stop = at + 2;
+                while (stop < line.size() &&
+                       (std::islower(static_cast<unsigned char>(line[stop])) || line[stop] == '-'))
+                    ++stop;
+                if (stop == at + 2) continue;
+                std::string roff;
+                for (char ch : line.substr(at, stop - at))
+                    roff += ch == '-' ? "\\-" : std::string(1, ch);
+                EXPECT_NE(page.find(roff), std::string::npos)
+                    << path << ": " << line.substr(at, stop - at);
+                ++options;
+            }
         }
+        EXPECT_GE(options, 6);
     }
-    EXPECT_GE(options, 6);
+    EXPECT_EQ(pages, 2);
 }
 
 }  // namespace
