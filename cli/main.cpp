@@ -20,42 +20,43 @@
 #include <vector>
 
 #include "cli/line_input.h"
+#include "cli/messages.h"
 #include "cli/signals.h"
 #include "cli/terminal.h"
 #include "engine/engine.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: zentu-cli [OPTION]... [FILE]...\n";
+using zentu::cli::Format;
 
-constexpr const char* kHelp =
-    "Executes calculator lines as the Zentu window's EXEC does and prints each line\n"
-    "rewritten as expression=result (or expression=error message).\n"
-    "\n"
-    "  -e, --expression=EXPR     execute EXPR as a line; repeatable, in order\n"
-    "  -r, --result-only         print only what follows the \"=\" of each line: the\n"
-    "                            result or the error message\n"
-    "      --decimals=N          round results to N decimals, 0..12; -1 (default)\n"
-    "                            does not round\n"
-    "      --decimal-separator=C decimal separator for message-box texts (DSEE, DIF);\n"
-    "                            default: the locale's, \".\" when it has none\n"
-    "  -h, --help                show this help and exit\n"
-    "      --version             show the version and exit\n"
-    "\n"
-    "The lines of -e come first, then the FILEs in order; \"-\" is standard input,\n"
-    "read when neither FILE nor -e is given. All lines share one engine: ANS() and\n"
-    "the data series carry over. Input is UTF-8; a byte-order mark at the start is\n"
-    "dropped, and CR LF, LF or CR ends a line.\n"
-    "\n"
-    "Message boxes are written to standard error. At a terminal the prompt edits\n"
-    "lines with GNU Readline and keeps a history in $XDG_STATE_HOME/zentu/history\n"
-    "(~/.local/state/zentu/history). Ctrl-C clears the line; during a long\n"
-    "computation it ends that line (the line shows the error), and a second Ctrl-C\n"
-    "quits. Ctrl-D quits.\n"
-    "\n"
-    "Exit status: 0 when every line was evaluated without an error message; 1 when a\n"
-    "line ended in an error message or could not be rounded, or a file could not be\n"
-    "read; 2 for a usage error.\n";
+constexpr const char* kUsage = N_("usage: zentu-cli [OPTION]... [FILE]...\n");
+
+// The help after the usage line, one paragraph a message.
+constexpr const char* kHelp[] = {
+    N_("Executes calculator lines as the Zentu window's EXEC does and prints each line\n"
+       "rewritten as expression=result (or expression=error message).\n"),
+    N_("  -e, --expression=EXPR     execute EXPR as a line; repeatable, in order\n"
+       "  -r, --result-only         print only what follows the \"=\" of each line: the\n"
+       "                            result or the error message\n"
+       "      --decimals=N          round results to N decimals, 0..12; -1 (default)\n"
+       "                            does not round\n"
+       "      --decimal-separator=C decimal separator for message-box texts (DSEE, DIF);\n"
+       "                            default: the locale's, \".\" when it has none\n"
+       "  -h, --help                show this help and exit\n"
+       "      --version             show the version and exit\n"),
+    N_("The lines of -e come first, then the FILEs in order; \"-\" is standard input,\n"
+       "read when neither FILE nor -e is given. All lines share one engine: ANS() and\n"
+       "the data series carry over. Input is UTF-8; a byte-order mark at the start is\n"
+       "dropped, and CR LF, LF or CR ends a line.\n"),
+    N_("Message boxes are written to standard error. At a terminal the prompt edits\n"
+       "lines with GNU Readline and keeps a history in $XDG_STATE_HOME/zentu/history\n"
+       "(~/.local/state/zentu/history). Ctrl-C clears the line; during a long\n"
+       "computation it ends that line (the line shows the error), and a second Ctrl-C\n"
+       "quits. Ctrl-D quits.\n"),
+    N_("Exit status: 0 when every line was evaluated without an error message; 1 when a\n"
+       "line ended in an error message or could not be rounded, or a file could not be\n"
+       "read; 2 for a usage error.\n"),
+};
 
 // Long options without a short form.
 enum : int { kDecimals = 256, kDecimalSeparator, kVersion };
@@ -106,8 +107,8 @@ bool ParseDecimals(std::string_view text, int& out) {
 }
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "zentu-cli: %s\n%sTry 'zentu-cli --help' for more information.\n",
-                 message.c_str(), kUsage);
+    std::fprintf(stderr, "zentu-cli: %s\n%s", message.c_str(), _(kUsage));
+    std::fputs(_("Try 'zentu-cli --help' for more information.\n"), stderr);
     return 2;
 }
 
@@ -133,15 +134,16 @@ std::string RefusedOption(const char* arg, int short_option) {
     const option* known = short_option ? OptionByValue(short_option) : nullptr;
     std::string written = WrittenOption(arg, short_option);
     if (known && written.starts_with("--")) written = std::string("--") + known->name;
-    if (known && known->has_arg == no_argument) return written + " takes no value";
+    if (known && known->has_arg == no_argument)
+        return Format(_("%s takes no value"), written.c_str());
     if (known) {
         switch (known->val) {
             case kDecimals:
-                return written + " needs a value 0..12 or -1";
+                return Format(_("%s needs a value 0..12 or -1"), written.c_str());
             case kDecimalSeparator:
-                return written + " needs a separator, such as ','";
+                return Format(_("%s needs a separator, such as ','"), written.c_str());
             default:
-                return written + " needs an expression";
+                return Format(_("%s needs an expression"), written.c_str());
         }
     }
     if (written.starts_with("--")) {
@@ -150,9 +152,9 @@ std::string RefusedOption(const char* arg, int short_option) {
             if (std::string_view(o->name).starts_with(written.substr(2)))
                 matches += std::string(matches.empty() ? "" : ", ") + "--" + o->name;
         if (matches.find(',') != std::string::npos)
-            return "option '" + written + "' is ambiguous: " + matches;
+            return Format(_("option '%s' is ambiguous: %s"), written.c_str(), matches.c_str());
     }
-    return "unknown option '" + written + "'";
+    return Format(_("unknown option '%s'"), written.c_str());
 }
 
 // Fills `options`; gives -1 to go on, else the exit status (help, version, usage error).
@@ -171,17 +173,21 @@ int ParseOptions(int argc, char** argv, Options& options) {
                 break;
             case kDecimals:
                 if (!ParseDecimals(optarg, options.decimals))
-                    return UsageError(std::string("--decimals needs a value 0..12 or -1, not '") +
-                                      optarg + "'");
+                    return UsageError(
+                        Format(_("%s needs a value 0..12 or -1, not '%s'"), "--decimals", optarg));
                 break;
             case kDecimalSeparator:
                 if (!*optarg)
-                    return UsageError("--decimal-separator needs a separator, such as ','");
+                    return UsageError(
+                        Format(_("%s needs a separator, such as ','"), "--decimal-separator"));
                 options.separator = optarg;
                 break;
             case 'h':
-                std::fputs(kUsage, stdout);
-                std::fputs(kHelp, stdout);
+                std::fputs(_(kUsage), stdout);
+                for (const char* paragraph : kHelp) {
+                    if (paragraph != kHelp[0]) std::fputc('\n', stdout);
+                    std::fputs(_(paragraph), stdout);
+                }
                 return 0;
             case kVersion:
                 std::puts("zentu-cli " ZENTU_VERSION);
@@ -258,7 +264,7 @@ bool ExecuteAll(int fd, const std::string& name, Calculator& calculator) {
     while (reader.Next(line)) calculator.Execute(line);
     if (reader.error()) {
         std::fflush(stdout);
-        std::fprintf(stderr, "zentu-cli: cannot read %s: %s\n", name.c_str(),
+        std::fprintf(stderr, _("zentu-cli: cannot read %s: %s\n"), name.c_str(),
                      std::strerror(reader.error()));
         return false;
     }
@@ -272,12 +278,12 @@ bool ExecuteFile(const std::string& name, Calculator& calculator) {
                 [&calculator](std::string_view line) { calculator.Execute(line, true); });
             return true;
         }
-        return ExecuteAll(STDIN_FILENO, "standard input", calculator);
+        return ExecuteAll(STDIN_FILENO, _("standard input"), calculator);
     }
     const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         std::fflush(stdout);
-        std::fprintf(stderr, "zentu-cli: cannot open '%s': %s\n", name.c_str(),
+        std::fprintf(stderr, _("zentu-cli: cannot open '%s': %s\n"), name.c_str(),
                      std::strerror(errno));
         return false;
     }
@@ -285,7 +291,7 @@ bool ExecuteFile(const std::string& name, Calculator& calculator) {
     bool ok;
     if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         std::fflush(stdout);
-        std::fprintf(stderr, "zentu-cli: cannot read '%s': %s\n", name.c_str(),
+        std::fprintf(stderr, _("zentu-cli: cannot read '%s': %s\n"), name.c_str(),
                      std::strerror(EISDIR));
         ok = false;
     } else {
@@ -298,6 +304,7 @@ bool ExecuteFile(const std::string& name, Calculator& calculator) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    zentu::cli::UseLocaleLanguage();
     Options options;
     options.separator = LocaleSeparator();
     if (const int status = ParseOptions(argc, argv, options); status >= 0) return status;
@@ -314,7 +321,7 @@ int main(int argc, char** argv) {
         if (!ExecuteFile(name, calculator)) read_all = false;
 
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "zentu-cli: cannot write the output: %s\n", std::strerror(errno));
+        std::fprintf(stderr, _("zentu-cli: cannot write the output: %s\n"), std::strerror(errno));
         return 1;
     }
     return read_all && !calculator.failed() ? 0 : 1;

@@ -20,6 +20,7 @@
 #include <cstring>
 
 #include "cli/line_input.h"
+#include "cli/messages.h"
 #include "cli/signals.h"
 
 namespace zentu::cli {
@@ -74,7 +75,7 @@ class History {
 
     void Fail(int error) {
         if (!failed_)
-            std::fprintf(stderr, "zentu-cli: history not saved in '%s': %s\n", path_.c_str(),
+            std::fprintf(stderr, _("zentu-cli: history not saved in '%s': %s\n"), path_.c_str(),
                          std::strerror(error));
         failed_ = true;
     }

@@ -5,17 +5,20 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-# Building zentu and zentu-cli (the run-time libraries come with these).
+# Building zentu and zentu-cli (the run-time libraries come with these; gettext compiles
+# zentu-cli's message catalogues).
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-                libgl-dev libreadline-dev)
+                libgl-dev libreadline-dev gettext)
 # Loaded by name when the desktop program runs: the stand-ins for the designed fonts, and
 # the Turkish texts of Qt's own dialogs.
 RUN_PACKAGES=(fonts-liberation2 fonts-dejavu-core fonts-comfortaa qt6-translations-l10n)
-# The tests and benchmarks (xvfb: an X display for the start-up benchmark).
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
-# Building the Debian package (dpkg-shlibdeps, file, the PNG icons) and checking it.
+# The tests and benchmarks (xvfb: an X display for the start-up benchmark; locales: the
+# locale sources from which the tests make the Turkish locale).
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth locales)
+# Building the Debian packages (dpkg-shlibdeps, file, the PNG icons) and checking them
+# (devscripts: hardening-check).
 PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin gzip lintian)
-CHECK_PACKAGES=(appstream desktop-file-utils man-db)
+CHECK_PACKAGES=(appstream desktop-file-utils man-db devscripts)
 
 # install_missing PACKAGE...: installs those of the Debian packages that are missing.
 # Without apt-get and dpkg, or without the rights to use them, it installs nothing and

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ constexpr const char* kCtrlR = "\x12";
 std::string MakeFolder(const std::string& name) {
     const std::string path =
         testing::TempDir() + "zentu_term_" + std::to_string(getpid()) + "_" + name;
-    std::system(("rm -rf '" + path + "'").c_str());
+    std::filesystem::remove_all(path);
     mkdir(path.c_str(), 0700);
     return path;
 }

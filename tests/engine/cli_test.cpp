@@ -3,6 +3,7 @@
 // process (so the answer store and the data series carry over), and its standard output
 // and standard error must hold exactly the expected lines and message boxes.
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,6 +12,8 @@
 #include <cctype>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -90,13 +93,17 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return out;
 }
 
-// Runs zentu-cli with the given arguments and input; gives the exit status.
+// Runs zentu-cli with the given arguments and input; gives the exit status. The program
+// sees the locale of `environment` alone (LANG=C.UTF-8 unless told), so its messages are
+// in English whatever the locale of the test run is.
 int RunCli(const std::string& args, const std::string& input, std::vector<std::string>& out,
-           std::vector<std::string>& err) {
+           std::vector<std::string>& err, const std::string& environment = "LANG=C.UTF-8") {
     const std::string base = testing::TempDir() + "zentu_cli_" + std::to_string(getpid());
     { std::ofstream(base + ".in", std::ios::binary) << input; }
-    const std::string command = std::string("'") + ZENTU_CLI + "' " + args + " < '" + base +
-                                ".in' > '" + base + ".out' 2> '" + base + ".err'";
+    const std::string command =
+        "env -u LC_ALL -u LC_MESSAGES -u LC_CTYPE -u LC_NUMERIC -u LANGUAGE -u LOCPATH " +
+        environment + " '" + ZENTU_CLI + "' " + args + " < '" + base + ".in' > '" + base +
+        ".out' 2> '" + base + ".err'";
     const int status = std::system(command.c_str());
     out = ReadLines(base + ".out");
     err = ReadLines(base + ".err");
@@ -329,6 +336,109 @@ TEST(Cli, UsageErrorsNameTheProblemAndExecuteNothing) {
     EXPECT_EQ(out.at(0), "usage: zentu-cli [OPTION]... [FILE]...");
 }
 
+// The environment that gives zentu-cli the locale `name` ("tr_TR.UTF-8"): the system's
+// own where it is installed, else one that localedef (as locale-gen runs it) compiles from
+// the system's locale sources into the test's temporary folder, found through LOCPATH:
+// no root needed and nothing of the system changed. Empty where neither is possible.
+std::string LocaleEnvironment(const std::string& name) {
+    if (const locale_t installed = newlocale(LC_ALL_MASK, name.c_str(), nullptr)) {
+        freelocale(installed);
+        return "LANG=" + name;
+    }
+    const std::string folder = testing::TempDir() + "zentu_locales";
+    const std::string made = folder + "/" + name;
+    if (access((made + "/LC_MESSAGES").c_str(), F_OK) != 0) {
+        // Made under a name of its own and renamed, as tests may run at the same time.
+        const std::string part = folder + "/." + name + "." + std::to_string(getpid());
+        mkdir(folder.c_str(), 0700);
+        const std::string source = name.substr(0, name.find('.'));
+        const std::string command =
+            "localedef -i '" + source + "' -f UTF-8 '" + part + "' > '" + part + ".log' 2>&1";
+        if (std::system(command.c_str()) != 0) return {};
+        if (std::rename(part.c_str(), made.c_str()) != 0) std::filesystem::remove_all(part);
+    }
+    return "LOCPATH='" + folder + "' LANG=" + name;
+}
+
+// zentu-cli's own messages follow the locale as GNU programs' do (LC_ALL before LANG);
+// the results, the engine's messages and the numbers' decimal point do not.
+TEST(Cli, MessagesFollowTheLocale) {
+    const std::string turkish = LocaleEnvironment("tr_TR.UTF-8");
+    if (turkish.empty())
+        GTEST_SKIP() << "the locale tr_TR.UTF-8 is not installed and cannot be made here "
+                        "(localedef and the locale sources: Debian package locales)";
+    const Lines english_usage = {"usage: zentu-cli [OPTION]... [FILE]...",
+                                 "Try 'zentu-cli --help' for more information."};
+    struct Case {
+        std::string environment, args;
+        int status;
+        Lines out, err;
+    };
+    const Case cases[] = {
+        {turkish,
+         "-x",
+         2,
+         {},
+         {"zentu-cli: tanınmayan seçenek '-x'", "kullanım: zentu-cli [SEÇENEK]... [DOSYA]...",
+          "Daha fazla bilgi için 'zentu-cli --help' yazın."}},
+        {turkish,
+         "--decimals=13",
+         2,
+         {},
+         {"zentu-cli: --decimals için 0..12 ya da -1 değeri gerekir, '13' değil",
+          "kullanım: zentu-cli [SEÇENEK]... [DOSYA]...",
+          "Daha fazla bilgi için 'zentu-cli --help' yazın."}},
+        {"LANG=C",
+         "-x",
+         2,
+         {},
+         {"zentu-cli: unknown option '-x'", english_usage[0], english_usage[1]}},
+        {"LANG=en_US.UTF-8",
+         "-x",
+         2,
+         {},
+         {"zentu-cli: unknown option '-x'", english_usage[0], english_usage[1]}},
+        {turkish + " LC_ALL=C",
+         "-x",
+         2,
+         {},
+         {"zentu-cli: unknown option '-x'", english_usage[0], english_usage[1]}},
+        {turkish,
+         "-e 2.5*2 -e 'SQRT(2)' -e 1E30*3 -e 1/0 -e '(1'",
+         1,
+         {"2.5*2=5", "SQRT(2)=1.414213562373", "1E30*3=3E30", "1/0=Yazım Hatası...",
+          "(1=Geçersiz parantez..."},
+         {}},
+    };
+    for (const Case& c : cases) {
+        Lines out, err;
+        EXPECT_EQ(RunCli(c.args, "", out, err, c.environment), c.status) << c.environment;
+        EXPECT_EQ(out, c.out) << c.environment << " " << c.args;
+        EXPECT_EQ(err, c.err) << c.environment << " " << c.args;
+    }
+
+    // The help: its usage line and first sentence, and the options by their English names.
+    const std::pair<std::string, Lines> helps[] = {
+        {turkish,
+         {"kullanım: zentu-cli [SEÇENEK]... [DOSYA]...",
+          "Hesap makinesi satırlarını Zentu penceresindeki EXEC gibi yürütür ve her satırı",
+          "ifade=sonuç (ya da ifade=hata iletisi) biçiminde yeniden yazar.", "",
+          "  -e, --expression=İFADE    İFADE'yi bir satır olarak yürüt; birden çok kez"}},
+        {"LANG=C",
+         {"usage: zentu-cli [OPTION]... [FILE]...",
+          "Executes calculator lines as the Zentu window's EXEC does and prints each line",
+          "rewritten as expression=result (or expression=error message).", "",
+          "  -e, --expression=EXPR     execute EXPR as a line; repeatable, in order"}},
+    };
+    for (const auto& [environment, start] : helps) {
+        Lines out, err;
+        EXPECT_EQ(RunCli("--help", "", out, err, environment), 0) << environment;
+        ASSERT_GE(out.size(), start.size()) << environment;
+        EXPECT_EQ(Lines(out.begin(), out.begin() + std::ptrdiff_t(start.size())), start);
+        EXPECT_EQ(err, Lines{}) << environment;
+    }
+}
+
 // Each input as standard input and as a file: the mark is dropped at the start only, and
 // every kind of line end ends a line.
 TEST(Cli, ByteOrderMarkAndLineEnds) {
@@ -397,34 +507,40 @@ TEST(Cli, RoundingOverflowLeavesTheLineAndGoesOn) {
     }
 }
 
-// Every option that --help lists is described in the manual page, which belongs to this
-// version.
-TEST(Cli, ManualPageMatchesTheHelp) {
-    const std::string page = [] {
-        std::ifstream in(ZENTU_MAN_PAGE);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
-    ASSERT_FALSE(page.empty());
-    EXPECT_NE(page.find("\"Zentu " ZENTU_VERSION "\""), std::string::npos);
+// Every option that --help lists is described in each manual page, English and Turkish,
+// and each belongs to this version.
+TEST(Cli, ManualPagesMatchTheHelp) {
     Lines out, err;
     ASSERT_EQ(RunCli("--help", "", out, err), 0);
-    int options = 0;
-    for (const std::string& line : out) {
-        for (std::size_t at = line.find("--"); at != std::string::npos;
-             at = line.find("--", at + 2)) {
-            std::size_t stop = at + 2;
-            while (stop < line.size() &&
-                   (std::islower(static_cast<unsigned char>(line[stop])) || line[stop] == '-'))
-                ++stop;
-            if (stop == at + 2) continue;
-            std::string roff;
-            for (char ch : line.substr(at, stop - at))
-                roff += ch == '-' ? "\\-" : std::string(1, ch);
-            EXPECT_NE(page.find(roff), std::string::npos) << line.substr(at, stop - at);
-            ++options;
+    std::stringstream paths(ZENTU_MAN_PAGES);
+    int pages = 0;
+    for (std::string path; std::getline(paths, path, ':'); ++pages) {
+        const std::string page = [&] {
+            std::ifstream in(path);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        ASSERT_FALSE(page.empty()) << path;
+        EXPECT_NE(page.find("\"Zentu " ZENTU_VERSION "\""), std::string::npos) << path;
+        int options = 0;
+        for (const std::string& line : out) {
+            for (std::size_t at = line.find("--"); at != std::string::npos;
+                 at = line.find("--", at + 2)) {
+                std::size_t stop = at + 2;
+                while (stop < line.size() &&
+                       (std::islower(static_cast<unsigned char>(line[stop])) || line[stop] == '-'))
+                    ++stop;
+                if (stop == at + 2) continue;
+                std::string roff;
+                for (char ch : line.substr(at, stop - at))
+                    roff += ch == '-' ? "\\-" : std::string(1, ch);
+                EXPECT_NE(page.find(roff), std::string::npos)
+                    << path << ": " << line.substr(at, stop - at);
+                ++options;
+            }
         }
+        EXPECT_GE(options, 6);
     }
-    EXPECT_GE(options, 6);
+    EXPECT_EQ(pages, 2);
 }
 
 }  // namespace
