@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -73,6 +74,10 @@ TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent) : QWidget(parent), 
     engine_.ShowBox = [this](zentu::BoxKind kind, const std::string& text) {
         ShowEngineBox(kind, text);
     };
+    // F1, the desktop's help key, opens the help window as the yellow ball does.
+    auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help_key, &QShortcut::activated, this,
+            ui::Guarded(this, ui::ShowErrorBox, [this] { bInfoClick(); }));
     init();
 }
 
@@ -315,6 +320,9 @@ void TCalcMain::ShowModally(QDialog* window) {
     if (window == nullptr) return;
     window->exec();
     window->close();
+    // Back into the memo, whose caret and selection waited there, so that what is typed
+    // next and plain Enter go on in the memo rather than to the key that opened the window.
+    EnterFormulaEnter();
 }
 
 void TCalcMain::ShowEngineBox(zentu::BoxKind kind, const std::string& text) {

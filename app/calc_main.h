@@ -9,6 +9,9 @@
 // handled after the click's handler returns and in posting order; inserting keys replace
 // the memo's selection at once. `DecNum` chooses the decimals of EXEC's rounding.
 //
+// The graph and help windows are shown modally (the help window by the yellow ball or
+// F1); when they close, the focus goes back into the memo where the caret waited.
+//
 // The engine's message boxes (DSEE, DIF) are shown modally through its ShowBox hook, and
 // every error that escapes a handler reaches the general error box.
 #pragma once

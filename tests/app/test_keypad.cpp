@@ -261,7 +261,9 @@ class KeypadTest : public AppWindowTest {
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].title, QStringLiteral("Hakkında"));
         QVERIFY(!about.isVisible());
-        QCOMPARE(f->window->focusWidget(), f->key("bUp"));
+        // The focus is back in the memo, at the caret where it was.
+        QCOMPARE(f->window->focusWidget(), f->memo());
+        QCOMPARE(f->caret(), 1);
         QCOMPARE(f->text(), QStringLiteral("12"));
     }
 
