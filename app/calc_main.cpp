@@ -304,7 +304,13 @@ void TCalcMain::ExecClick() {
 }
 
 void TCalcMain::BClrEnterFormulaClick() {
-    EnterFormula->clear();
+    // Removed as one edit, so that a single Ctrl+Z brings every line back.
+    QTextCursor all(EnterFormula->document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+    // As after an insertion: what is typed next is an undo step of its own.
+    EnterFormula->document()->setModified(false);
+    EnterFormula->setTextCursor(all);
     EnterFormulaEnter();
 }
 
