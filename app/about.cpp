@@ -91,7 +91,15 @@ const std::initializer_list<HelpRow> kStat = {
     {"DQUA", "Karesel ortalama", "DQua()"},
 };
 
-const std::initializer_list<HelpRow> kSabit = {
+// The constants: what the user types, the description and the unit; the value between
+// them comes from the engine.
+struct ConstantRow {
+    const char* name;
+    const char* description;
+    const char* unit;
+};
+
+const std::initializer_list<ConstantRow> kSabit = {
     {"_Pi", "Pi Sayısı", ""},
     {"_e", "e Sayısı", ""},
     {"_Aur", "Altın oran", ""},
@@ -131,16 +139,16 @@ void Fill(TStringGrid* grid, const HelpRow& headings, std::initializer_list<Help
 
 // The constants with their values: the text that the engine puts in place of each name,
 // between the description and the unit.
-void FillConstants(TStringGrid* grid, std::initializer_list<HelpRow> rows) {
+void FillConstants(TStringGrid* grid, std::initializer_list<ConstantRow> rows) {
     const char* headings[] = {"Sabit Adı", "Sembol", "Değer", "Birim"};
     for (int col = 0; col < 4; ++col) grid->SetCell(col, 0, QString::fromUtf8(headings[col]));
     int row = 1;
-    for (const HelpRow& r : rows) {
+    for (const ConstantRow& r : rows) {
         const QString name = QString::fromUtf8(r.name);
         grid->SetCell(0, row, name);
         grid->SetCell(1, row, QString::fromUtf8(r.description));
         grid->SetCell(2, row, QString::fromStdString(ConstantText(name.toUpper().toStdString())));
-        grid->SetCell(3, row, QString::fromUtf8(r.example));
+        grid->SetCell(3, row, QString::fromUtf8(r.unit));
         ++row;
     }
 }
