@@ -226,7 +226,7 @@ class Calculator {
     // `echoed`: the line is on the terminal above, where Ctrl-C may have been echoed.
     void Execute(std::string_view line, bool echoed = false) {
         if (IsBlankOrComment(line)) {
-            if (!result_only_) std::fwrite(line.data(), 1, line.size(), stdout);
+            if (!result_only_ && !line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
             std::fputc('\n', stdout);
             std::fflush(stdout);
             return;
