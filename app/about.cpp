@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QScreen>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -13,8 +14,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
+#include <algorithm>
 #include <initializer_list>
 
+#include "engine/engine.h"
 #include "ui/application.h"
 #include "ui/look.h"
 
@@ -30,7 +33,7 @@ struct HelpRow {
 
 // clang-format off
 const std::initializer_list<HelpRow> kGenel = {
-    {"POW", "Üs Alma", "2^3"},
+    {"POW", "Üs Alma (taban > 0)", "2^3=8 (Negatif taban için PWR)"},
     {"PI", "Pi Sayısı", "pi"},
     {"!", "Faktöriyel", "4!"},
     {"EXP", "Üstel Fonksiyon e^x", "exp(3)"},
@@ -49,12 +52,14 @@ const std::initializer_list<HelpRow> kGenel = {
     {"PWR", "Üs alma", "pwr(2;3)=8"},
     {"RND", "Yuvarlama", "rnd(2.3)=2"},
     {"INT", "İntegral alma", "int(sin(x);x;0;pi;100)"},
-    {"DIF", "Diferansiyel alma", "dif(sin(x);x;pi;100)"},
+    {"DIF", "Diferansiyel alma", "dif(sin(x);x;1;100)"},
 };
 
 const std::initializer_list<HelpRow> kTrigo = {
     {"SIN", "Sinüs", "sin(pi/2)"},
     {"COS", "Kosinüs", "cos(pi/2)"},
+    {"TAN", "Tanjant", "tan(1)"},
+    {"COT", "Kotanjant", "cot(1)"},
     {"ASIN", "Ters Sinüs", "asin(0.3875)"},
     {"ACOS", "Ters Kosinüs", "acos(0.3875)"},
     {"ATAN", "Ters Tanjant", "atan(0.3875)"},
@@ -72,25 +77,34 @@ const std::initializer_list<HelpRow> kLogar = {
 };
 
 const std::initializer_list<HelpRow> kStat = {
-    {"DAT", "Veri Serisi", "DAT(5;1;-1;3)=4 (Sonuç veri sayısıdır."},
+    {"DAT", "Veri Serisi", "DAT(5;1;-1;3)=4 (Sonuç veri sayısıdır.)"},
     {"SUM", "Verilerin Toplamı", "SUM()=5+1-1+3=8"},
-    {"PER", "Permütasyon", "Per(n;r)"},
-    {"COM", "Kombinasyon", "Com(n;r)"},
+    {"PER", "Permütasyon", "Per(5;2)=20"},
+    {"COM", "Kombinasyon", "Com(5;2)=10"},
     {"DSEE", "Verilere bak", "DSee()"},
     {"DSRT", "Verileri sırala", "DSrt()"},
     {"DSTD", "Standart sapma", "DStd()"},
     {"DVAR", "Varyans", "DVar()"},
     {"DAVG", "Aritmetik ortalama", "DAvg()"},
-    {"DGEO", "Geometrik ortalama", "DGeo()"},
+    {"DGEO", "Geometrik ortalama", "DGeo() (Veriler > 0 olmalı)"},
     {"DHAR", "Harmonik ortalama", "DHar()"},
+    {"DQUA", "Karesel ortalama", "DQua()"},
 };
 
-const std::initializer_list<HelpRow> kSabit = {
+// The constants: what the user types, the description and the unit; the value between
+// them comes from the engine.
+struct ConstantRow {
+    const char* name;
+    const char* description;
+    const char* unit;
+};
+
+const std::initializer_list<ConstantRow> kSabit = {
     {"_Pi", "Pi Sayısı", ""},
     {"_e", "e Sayısı", ""},
-    {"_AuRate", "Altın oran", ""},
+    {"_Aur", "Altın oran", ""},
     {"_Eul", "Euler sabiti", ""},
-    {"_Avgd", "Avagadro sayısı", "g/mol"},
+    {"_Avgd", "Avogadro sayısı", "g/mol"},
     {"_Clmb", "Coulomb Sabiti", "Nm2/c2"},
     {"_ME", "Elektron kütlesi", "g"},
     {"_MN", "Nötron kütlesi", "g"},
@@ -108,7 +122,9 @@ const std::initializer_list<HelpRow> kSabit = {
 // clang-format on
 
 const HelpRow kFunctionHeadings{"Fonksiyon", "Açıklama", "Örnek"};
-const HelpRow kConstantHeadings{"Sabit Adı", "Sembol", "Birim"};
+
+// The note under the tables of the general and the trigonometric page.
+constexpr const char* kAngleNote = "Açılar radyan cinsindendir.";
 
 void Fill(TStringGrid* grid, const HelpRow& headings, std::initializer_list<HelpRow> rows) {
     auto put = [grid](int row, const HelpRow& r) {
@@ -121,6 +137,22 @@ void Fill(TStringGrid* grid, const HelpRow& headings, std::initializer_list<Help
     for (const HelpRow& r : rows) put(row++, r);
 }
 
+// The constants with their values: the text that the engine puts in place of each name,
+// between the description and the unit.
+void FillConstants(TStringGrid* grid, std::initializer_list<ConstantRow> rows) {
+    const char* headings[] = {"Sabit Adı", "Sembol", "Değer", "Birim"};
+    for (int col = 0; col < 4; ++col) grid->SetCell(col, 0, QString::fromUtf8(headings[col]));
+    int row = 1;
+    for (const ConstantRow& r : rows) {
+        const QString name = QString::fromUtf8(r.name);
+        grid->SetCell(0, row, name);
+        grid->SetCell(1, row, QString::fromUtf8(r.description));
+        grid->SetCell(2, row, QString::fromStdString(ConstantText(name.toUpper().toStdString())));
+        grid->SetCell(3, row, QString::fromUtf8(r.unit));
+        ++row;
+    }
+}
+
 QWidget* AddPage(QTabWidget* pages, const char* name, const char* caption) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
@@ -128,17 +160,29 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const char* caption) {
     return page;
 }
 
+// The width a heading needs in the given header, drawn as the header draws its sections.
+int HeadingWidth(const QHeaderView* header, const QString& text) {
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.text = text;
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    return header->style()
+        ->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header)
+        .width();
+}
+
 }  // namespace
 
-TStringGrid::TStringGrid(QWidget* parent, const char* name, int row_count,
-                         const std::array<int, 3>& column_widths)
-    : QTableWidget(row_count - 1, 2, parent) {
+TStringGrid::TStringGrid(QWidget* parent, const char* name, int row_count, int col_count)
+    : QTableWidget(row_count - 1, col_count - 1, parent) {
     setObjectName(QString::fromLatin1(name));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setCornerButtonEnabled(false);
     setWordWrap(false);
+    // A column wider than the room left beside the fixed one scrolls into view smoothly.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     // Row 0 and column 0 are the table's headers, so they stay in place while it scrolls.
     QHeaderView* top = horizontalHeader();
@@ -151,11 +195,8 @@ TStringGrid::TStringGrid(QWidget* parent, const char* name, int row_count,
     }
     top->setSectionResizeMode(QHeaderView::Fixed);
     top->setFixedHeight(kGridRowHeight);
-    top->resizeSection(0, column_widths[1]);
-    top->resizeSection(1, column_widths[2]);
     left->setSectionResizeMode(QHeaderView::Fixed);
     left->setDefaultSectionSize(kGridRowHeight);
-    left->setFixedWidth(column_widths[0]);
     for (int row = 0; row < rowCount(); ++row) setVerticalHeaderItem(row, new QTableWidgetItem);
     for (int col = 0; col < columnCount(); ++col)
         setHorizontalHeaderItem(col, new QTableWidgetItem);
@@ -188,6 +229,69 @@ QString TStringGrid::Cell(int col, int row) const {
     if (col == 0) return verticalHeaderItem(row - 1)->text();
     const QTableWidgetItem* cell = item(row - 1, col - 1);
     return cell != nullptr ? cell->text() : QString();
+}
+
+int TStringGrid::ColumnWidth(int col) const {
+    return col == 0 ? verticalHeader()->width() : columnWidth(col - 1);
+}
+
+int TStringGrid::ScrolledRoom() const {
+    // Inside the frame, beside the fixed column and the vertical scroll bar that the rows
+    // need when they are more than the table shows.
+    const int frame = 2 * frameWidth();
+    const bool scrolls_down = kGridRowHeight * RowCount() > height() - frame;
+    const int bar =
+        scrolls_down ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    return width() - frame - bar - verticalHeader()->width();
+}
+
+void TStringGrid::FitColumns() {
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // What a cell's text needs, with a pixel for the grid line beside it and one for the
+    // fraction of a pixel that the text may run over its rounded width.
+    const int grid_line = showGrid() ? 1 : 0;
+    const auto cell_width = [&](int row, int col) {
+        return itemDelegate()->sizeHint(option, model()->index(row, col)).width() + grid_line + 1;
+    };
+
+    // The fixed column: the names and the corner's heading, at most a third of the table.
+    int names = HeadingWidth(horizontalHeader(), corner_text_);
+    for (int row = 0; row < rowCount(); ++row)
+        names = std::max(names, HeadingWidth(verticalHeader(), verticalHeaderItem(row)->text()));
+    const int inside = width() - 2 * frameWidth();
+    const int first = std::min(names, inside / 3);
+    verticalHeader()->setFixedWidth(first);
+    for (int row = 0; row < rowCount(); ++row) {
+        QTableWidgetItem* name = verticalHeaderItem(row);
+        name->setToolTip(HeadingWidth(verticalHeader(), name->text()) > first ? name->text()
+                                                                              : QString());
+    }
+
+    // The other columns as wide as their longest text, but none wider than the room beside
+    // the fixed column, so that each can be scrolled into view whole.
+    const int room = ScrolledRoom();
+    for (int col = 0; col < columnCount(); ++col) {
+        QTableWidgetItem* heading = horizontalHeaderItem(col);
+        int needed = HeadingWidth(horizontalHeader(), heading->text());
+        for (int row = 0; row < rowCount(); ++row)
+            if (item(row, col) != nullptr) needed = std::max(needed, cell_width(row, col));
+        const int width = std::min(needed, room);
+        horizontalHeader()->resizeSection(col, width);
+        // A text that is still cut shows whole as the cell's tooltip.
+        heading->setToolTip(HeadingWidth(horizontalHeader(), heading->text()) > width
+                                ? heading->text()
+                                : QString());
+        for (int row = 0; row < rowCount(); ++row)
+            if (QTableWidgetItem* cell = item(row, col))
+                cell->setToolTip(cell_width(row, col) > width ? cell->text() : QString());
+    }
+    // Columns that leave room over: the last one takes it, so the rows run to the edge.
+    const int last = columnCount() - 1;
+    const int used = horizontalHeader()->length();
+    if (last >= 0 && used < room)
+        horizontalHeader()->resizeSection(last, columnWidth(last) + room - used);
 }
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
@@ -243,16 +347,23 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent) {
         Memo1->setPalette(palette);
     }
 
-    const std::array<int, 3> widths{64, 118, 348};
-    sgGenel = new TStringGrid(AddPage(PC, "TabSheet2", "Genel"), "sgGenel", 21, widths);
-    sgTrigo = new TStringGrid(AddPage(PC, "TabSheet3", "Trigonometrik"), "sgTrigo", 13, widths);
-    sgLogar = new TStringGrid(AddPage(PC, "Logaritmik", "Logaritmik"), "sgLogar", 4, widths);
-    sgStat = new TStringGrid(AddPage(PC, "Statistik", "İstatistik"), "sgStat", 12, {64, 115, 348});
-    sgSabit = new TStringGrid(AddPage(PC, "TabSheet4", "Sabitler"), "sgSabit", 20, {64, 167, 348});
+    sgGenel = new TStringGrid(AddPage(PC, "TabSheet2", "Genel"), "sgGenel", 21, 3);
+    sgTrigo = new TStringGrid(AddPage(PC, "TabSheet3", "Trigonometrik"), "sgTrigo", 15, 3);
+    sgLogar = new TStringGrid(AddPage(PC, "Logaritmik", "Logaritmik"), "sgLogar", 4, 3);
+    sgStat = new TStringGrid(AddPage(PC, "Statistik", "İstatistik"), "sgStat", 13, 3);
+    sgSabit = new TStringGrid(AddPage(PC, "TabSheet4", "Sabitler"), "sgSabit", 20, 4);
     for (TStringGrid* grid : {sgGenel, sgTrigo, sgLogar, sgStat, sgSabit}) {
         grid->setGeometry(8, 8, 345, 177);
         // Each table is announced by its page's caption.
         grid->setAccessibleName(PC->tabText(PC->indexOf(grid->parentWidget())));
+    }
+    // The general and the trigonometric page say, under a table one row shorter, that
+    // angles are in radians.
+    for (TStringGrid* grid : {sgGenel, sgTrigo}) {
+        grid->resize(345, 177 - kGridRowHeight);
+        auto* note = new QLabel(QString::fromUtf8(kAngleNote), grid->parentWidget());
+        note->setObjectName(grid->objectName() + QStringLiteral("Note"));
+        note->setGeometry(8, 8 + grid->height() + 2, 345, kGridRowHeight);
     }
 
     FormCreate();
@@ -273,7 +384,8 @@ void TFAbout::FormCreate() {
     Fill(sgTrigo, kFunctionHeadings, kTrigo);
     Fill(sgLogar, kFunctionHeadings, kLogar);
     Fill(sgStat, kFunctionHeadings, kStat);
-    Fill(sgSabit, kConstantHeadings, kSabit);
+    FillConstants(sgSabit, kSabit);
+    for (TStringGrid* grid : {sgGenel, sgTrigo, sgLogar, sgStat, sgSabit}) grid->FitColumns();
 }
 
 void TFAbout::showEvent(QShowEvent* event) {

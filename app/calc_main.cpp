@@ -13,9 +13,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "app/glyphs.h"
@@ -73,6 +77,10 @@ TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent) : QWidget(parent), 
     engine_.ShowBox = [this](zentu::BoxKind kind, const std::string& text) {
         ShowEngineBox(kind, text);
     };
+    // F1, the desktop's help key, opens the help window as the yellow ball does.
+    auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help_key, &QShortcut::activated, this,
+            ui::Guarded(this, ui::ShowErrorBox, [this] { bInfoClick(); }));
     init();
 }
 
@@ -299,7 +307,13 @@ void TCalcMain::ExecClick() {
 }
 
 void TCalcMain::BClrEnterFormulaClick() {
-    EnterFormula->clear();
+    // Removed as one edit, so that a single Ctrl+Z brings every line back.
+    QTextCursor all(EnterFormula->document());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+    // As after an insertion: what is typed next is an undo step of its own.
+    EnterFormula->document()->setModified(false);
+    EnterFormula->setTextCursor(all);
     EnterFormulaEnter();
 }
 
@@ -315,6 +329,68 @@ void TCalcMain::ShowModally(QDialog* window) {
     if (window == nullptr) return;
     window->exec();
     window->close();
+    // Back into the memo, whose caret and selection waited there, so that what is typed
+    // next and plain Enter go on in the memo rather than to the key that opened the window.
+    EnterFormulaEnter();
+}
+
+MemoState TCalcMain::CurrentMemo() const {
+    MemoState state;
+    state.text = EnterFormula->toPlainText();
+    state.caret = EnterFormula->textCursor().position();
+    state.decimals = DecNum->value();
+    return state;
+}
+
+void TCalcMain::RestoreMemo(const MemoState& state) {
+    EnterFormula->setPlainText(state.text);
+    QTextCursor caret(EnterFormula->document());
+    caret.setPosition(std::clamp(state.caret, 0, int(state.text.size())));
+    EnterFormula->setTextCursor(caret);
+    EnterFormula->ensureCursorVisible();
+    DecNum->setValue(state.decimals);
+    DecNumChange();
+    memo_changed_ = false;
+}
+
+void TCalcMain::KeepMemoIn(MemoStateFile* file, std::chrono::milliseconds delay) {
+    memo_file_ = file;
+    memo_timer_ = new QTimer(this);
+    memo_timer_->setObjectName(QStringLiteral("memoSaveTimer"));
+    memo_timer_->setSingleShot(true);
+    memo_timer_->setInterval(delay);
+    connect(memo_timer_, &QTimer::timeout, this,
+            ui::Guarded(this, ui::ShowErrorBox, [this] { SaveMemo(); }));
+    const auto changed = ui::Guarded(this, ui::ShowErrorBox, [this] { MemoChanged(); });
+    connect(EnterFormula, &QPlainTextEdit::textChanged, this, changed);
+    connect(EnterFormula, &QPlainTextEdit::cursorPositionChanged, this, changed);
+    connect(DecNum, &QScrollBar::valueChanged, this, changed);
+}
+
+void TCalcMain::MemoChanged() {
+    memo_changed_ = true;
+    memo_timer_->start();  // again from the start: the write waits for a pause
+}
+
+void TCalcMain::SaveMemo() {
+    if (memo_timer_ != nullptr) memo_timer_->stop();
+    if (memo_file_ == nullptr || !memo_changed_) return;
+    const MemoWrite write = memo_file_->Write(CurrentMemo());
+    if (write.outcome == MemoWriteOutcome::Written) {
+        memo_changed_ = false;
+        memo_reported_.reset();
+        return;
+    }
+    // Still to be written: the next change or the window's closing tries again, and only
+    // a new kind of failure is reported again.
+    if (memo_reported_ == write.outcome) return;
+    memo_reported_ = write.outcome;
+    throw std::runtime_error(write.message.toStdString());
+}
+
+void TCalcMain::closeEvent(QCloseEvent* event) {
+    ui::RunGuarded(this, ui::ShowErrorBox, [this] { SaveMemo(); });
+    QWidget::closeEvent(event);
 }
 
 void TCalcMain::ShowEngineBox(zentu::BoxKind kind, const std::string& text) {

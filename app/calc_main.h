@@ -9,20 +9,31 @@
 // handled after the click's handler returns and in posting order; inserting keys replace
 // the memo's selection at once. `DecNum` chooses the decimals of EXEC's rounding.
 //
+// The graph and help windows are shown modally (the help window by the yellow ball or
+// F1); when they close, the focus goes back into the memo where the caret waited.
+//
 // The engine's message boxes (DSEE, DIF) are shown modally through its ShowBox hook, and
 // every error that escapes a handler reaches the general error box.
+//
+// When the program entry asks for it (KeepMemoIn), the memo's text, caret and decimals
+// are written to the state file (memo_state.h) about two seconds after they last changed
+// and when the window closes; the next start restores them (RestoreMemo).
 #pragma once
 
 #include <QLocale>
 #include <QWidget>
+#include <chrono>
+#include <optional>
 
 #include "app/keypad.h"
+#include "app/memo_state.h"
 
 class QDialog;
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 
 namespace zentu {
 class Engine;
@@ -45,6 +56,20 @@ class TCalcMain : public QWidget {
     void setGraphWindow(QDialog* window);
     void setHelpWindow(QDialog* window);
 
+    // ---- The memo kept between runs -------------------------------------------------
+    // The memo's text, caret and decimals as they stand.
+    MemoState CurrentMemo() const;
+    // Puts a kept memo in place: its lines, the caret (scrolled into view), and the
+    // decimals with their hint.
+    void RestoreMemo(const MemoState& state);
+    // From now on writes the memo to `file` `delay` after it last changed and when the
+    // window closes. A write that fails is reported once in the error box (again only when
+    // it fails for another reason, or after a write succeeded); the next write tries
+    // again. The file is not owned and must outlive the window.
+    void KeepMemoIn(MemoStateFile* file, std::chrono::milliseconds delay = std::chrono::seconds(2));
+    // Writes the memo now, if it changed since it was last written or restored.
+    void SaveMemo();
+
     // ---- Handlers ------------------------------------------------------------------
     void init();
     void EnterFormulaEnter();
@@ -58,6 +83,7 @@ class TCalcMain : public QWidget {
     void bInfoClick();
 
   protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -89,6 +115,14 @@ class TCalcMain : public QWidget {
     QPushButton* bUp = nullptr;
     QDialog* graph_window_ = nullptr;
     QDialog* help_window_ = nullptr;
+
+    // The memo kept between runs.
+    void MemoChanged();
+    MemoStateFile* memo_file_ = nullptr;
+    QTimer* memo_timer_ = nullptr;
+    bool memo_changed_ = false;
+    // The failure last reported, until a write succeeds.
+    std::optional<MemoWriteOutcome> memo_reported_;
 };
 
 }  // namespace zentu::app

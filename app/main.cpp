@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up of the desktop program: the application with its desktop entry and icon, Qt's
-// own texts in Turkish and the fonts, then the windows in their order (the calculator window first,
-// which makes it the main window, then the graph window and the help window, hidden), and the event
+// Start-up of the desktop program: the command line (answered before Qt starts, so that
+// --help and --version need no display), the application with its desktop entry and icon,
+// Qt's own texts in Turkish and the fonts, then the windows in their order (the calculator
+// window first, which makes it the main window, with the memo of the last run restored
+// before it is shown; then the graph window and the help window, hidden), and the event
 // loop until the calculator window is closed.
 #include <QLocale>
+#include <cstdio>
 
 #include "app/about.h"
 #include "app/calc_main.h"
 #include "app/glyphs.h"
+#include "app/memo_state.h"
+#include "app/program_start.h"
 #include "engine/engine.h"
 #include "graph/graph_window.h"
 #include "ui/application.h"
@@ -16,6 +21,25 @@
 int main(int argc, char** argv) {
     using namespace zentu::app;
     using namespace zentu::ui;
+    const ProgramOptions options = ParseProgramOptions(argc, argv);
+    switch (options.action) {
+        case ProgramAction::Run:
+            break;
+        case ProgramAction::ShowHelp:
+            std::fputs(kProgramUsage, stdout);
+            std::fputs(kProgramHelp, stdout);
+            return 0;
+        case ProgramAction::ShowVersion:
+            std::puts("zentu " ZENTU_VERSION);
+            return 0;
+        case ProgramAction::UsageError:
+            std::fprintf(
+                stderr, "zentu: %s '%s'\n%sTry 'zentu --help' for more information.\n",
+                options.refused.starts_with('-') ? "unknown option" : "unexpected argument",
+                options.refused.c_str(), kProgramUsage);
+            return 2;
+    }
+
     ZentuApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(ZENTU_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
@@ -26,7 +50,10 @@ int main(int argc, char** argv) {
     // Numbers shown to the user in message boxes follow the regional settings.
     engine.LocaleDecimalSeparator = QLocale::system().decimalPoint().toStdString();
 
+    // The state file outlives the window that writes it.
+    MemoStateFile memo_file(MemoStateFile::DefaultFolder());
     TCalcMain CalcMain(engine);
+    StartKeepingMemo(CalcMain, memo_file, options.new_memo);
     zentu::TFGraphics FGraphics(engine, &CalcMain);
     CalcMain.setGraphWindow(&FGraphics);
     TFAbout FAbout(&CalcMain);

@@ -3,7 +3,8 @@
 // under Xvfb): each iteration launches both, one after the other, and times each from
 // the launch to its first mapped top-level window; one second later it reads each one's
 // resident memory. The reported time is Zentu's; the counters give both programs'
-// averages and Zentu's share of SpeedCrunch's time.
+// averages and Zentu's share of SpeedCrunch's time. Both run with XDG_STATE_HOME in a
+// temporary folder, so Zentu restores no memo and writes none into the user's.
 //
 //   DISPLAY=:1 build/bin/zentu_bench_startup [--zentu=PATH] [--other=PROGRAM]
 #include <X11/Xlib.h>
@@ -13,8 +14,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -120,8 +123,17 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--zentu=", 8) == 0) g_zentu = argv[i] + 8;
         if (std::strncmp(argv[i], "--other=", 8) == 0) g_other = argv[i] + 8;
     }
+    // The launched programs keep their state in a folder of their own, not in the user's:
+    // Zentu starts with no memo to restore and leaves nothing behind.
+    std::string state = (std::filesystem::temp_directory_path() / "zentu-bench-XXXXXX").string();
+    if (mkdtemp(state.data()) == nullptr) {
+        std::perror("zentu_bench_startup: mkdtemp");
+        return 1;
+    }
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(state);
     return 0;
 }

@@ -3,7 +3,8 @@
 //
 // Executes lines given with -e, read from the named files or from standard input, each
 // exactly as the desktop window's EXEC does, with the engine state carried from line to
-// line, and writes each rewritten line to standard output. Message boxes the engine
+// line, and writes each rewritten line to standard output; an empty or blank line and a
+// comment line ("#" first) are written back unchanged. Message boxes the engine
 // shows (DSEE, DIF) are written to standard error, one line each, when they would open.
 // At a terminal, standard input is read through the prompt of terminal.h.
 #include <fcntl.h>
@@ -47,7 +48,9 @@ constexpr const char* kHelp[] = {
     N_("The lines of -e come first, then the FILEs in order; \"-\" is standard input,\n"
        "read when neither FILE nor -e is given. All lines share one engine: ANS() and\n"
        "the data series carry over. Input is UTF-8; a byte-order mark at the start is\n"
-       "dropped, and CR LF, LF or CR ends a line.\n"),
+       "dropped, and CR LF, LF or CR ends a line. A line that is empty or holds only\n"
+       "blanks, or whose first non-blank character is \"#\" (a comment), is written back\n"
+       "unchanged (with -r as an empty line) and not executed.\n"),
     N_("Message boxes are written to standard error. At a terminal the prompt edits\n"
        "lines with GNU Readline and keeps a history in $XDG_STATE_HOME/zentu/history\n"
        "(~/.local/state/zentu/history). Ctrl-C clears the line; during a long\n"
@@ -203,7 +206,15 @@ int ParseOptions(int argc, char** argv, Options& options) {
     return -1;
 }
 
-// Executes lines in one engine and writes what EXEC writes for each.
+// A line that is empty or holds only blanks (spaces and tabs), or whose first non-blank
+// character is "#": a gap or a comment in a file of lines, not an expression.
+bool IsBlankOrComment(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos || line[first] == '#';
+}
+
+// Executes lines in one engine and writes what EXEC writes for each; blank and comment
+// lines are written back as they are, without touching the engine.
 class Calculator {
   public:
     explicit Calculator(const Options& options)
@@ -220,6 +231,12 @@ class Calculator {
 
     // `echoed`: the line is on the terminal above, where Ctrl-C may have been echoed.
     void Execute(std::string_view line, bool echoed = false) {
+        if (IsBlankOrComment(line)) {
+            if (!result_only_ && !line.empty()) std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+            return;
+        }
         std::string written;
         {
             zentu::cli::LineComputation computation;

@@ -193,6 +193,10 @@ class Engine {
 std::string SubstituteVariable(std::string_view formula, std::string_view variable,
                                std::string_view value_text);
 
+// The text that the expansion pass puts in place of the named constant `name`, written as
+// a normalised line has it ("_AUR"), or an empty text when no constant has that name.
+std::string ConstantText(std::string_view name);
+
 // EXEC's line logic: cut the line at its first "=", evaluate the rest, round to
 // `decimals` (-1 = no rounding, 0..12), and give the line rewritten as
 // expression + "=" + result or error message. Clears ErrorFlag before and after.

@@ -157,6 +157,12 @@ const std::vector<std::string>& ConstantTexts() {
 
 }  // namespace
 
+std::string ConstantText(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kConstants); ++i)
+        if (kConstants[i].name == name) return ConstantTexts()[i];
+    return {};
+}
+
 // A call's or constant's value is joined by "*" to a value directly before it (a number,
 // a closing parenthesis or a factorial mark) and to a number directly after it, so "2PI"
 // is twice π and "PI2" too. The "*" also keeps a negative value's "-" from being read as

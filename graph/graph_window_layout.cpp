@@ -53,6 +53,9 @@ void Colour(QWidget* w, const QColor& c) {
 QGroupBox* Group(QWidget* parent, const char* caption, int l, int t, int w, int h,
                  const QColor& colour) {
     auto* box = Place(new TGroupBox(QString::fromUtf8(caption), parent), l, t, w, h);
+    // Named by its own caption: without a name, Qt announces a group that stands inside
+    // another group by the outer group's title.
+    box->setAccessibleName(box->title());
     Colour(box, colour);
     box->setCaptionColor(kCaptionText);
     return box;

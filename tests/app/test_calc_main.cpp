@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/about.h"
+#include "graph/graph_window.h"
 #include "tests/app/app_fixture.h"
 #include "ui/application.h"
 
@@ -86,15 +88,13 @@ class CalcMainTest : public AppWindowTest {
     }
 
     void enterOnAFocusedButtonPressesThatButton() {
-        // Enter on the graph key opens the graph window again instead of executing.
+        // Enter on the graph key, reached without a click, opens the graph window instead
+        // of executing.
         QDialog graph;
         graph.setObjectName(QStringLiteral("FGraphics"));
         f->window->setGraphWindow(&graph);
         f->type(QStringLiteral("1+1"));
-        f->click("BGraph");
-        QCOMPARE(f->modals.take().size(), 1);
-        QVERIFY(!graph.isVisible());
-        QCOMPARE(f->window->focusWidget(), f->key("BGraph"));
+        f->key("BGraph")->setFocus();
         f->press(Qt::Key_Return);
         const QList<SeenModal> seen = f->modals.take();
         QCOMPARE(seen.size(), 1);
@@ -104,6 +104,63 @@ class CalcMainTest : public AppWindowTest {
         f->decNum()->setFocus();
         f->press(Qt::Key_Return);
         QCOMPARE(f->text(), QStringLiteral("1+1=2\n"));
+    }
+
+    // However the graph or help window was opened and closed, the focus is back in the
+    // memo with its caret and selection: typing goes on there and Enter executes the line,
+    // nothing is lost to the key that opened the window.
+    void closingAWindowReturnsTheFocusToTheMemo_data() {
+        QTest::addColumn<QString>("opener");  // a key's name, or "F1"
+        QTest::addColumn<bool>("escape");     // closed by Escape, else by its close button
+        for (const char* opener : {"BGraph", "bUp", "F1"})
+            for (bool escape : {true, false})
+                QTest::addRow("%s, %s", opener, escape ? "Escape" : "close button")
+                    << QString::fromLatin1(opener) << escape;
+    }
+    void closingAWindowReturnsTheFocusToTheMemo() {
+        QFETCH(QString, opener);
+        QFETCH(bool, escape);
+        zentu::TFGraphics graph(f->engine, f->window.get());
+        zentu::app::TFAbout help(f->window.get());
+        f->window->setGraphWindow(&graph);
+        f->window->setHelpWindow(&help);
+        int closed_by_escape = 0;
+        f->modals.inspect = [&](QWidget* shown) {
+            if (!escape) return;  // the watcher closes it as the close button does
+            QWidget* target = shown->focusWidget() != nullptr ? shown->focusWidget() : shown;
+            QTest::keyClick(target, Qt::Key_Escape);
+            closed_by_escape += !shown->isVisible();
+        };
+        const auto open = [&] {
+            if (opener == QStringLiteral("F1"))
+                f->press(Qt::Key_F1);
+            else
+                f->click(qPrintable(opener));
+            // The desktop activates the calculator window again once the other one is gone.
+            f->window->activateWindow();
+            return QTest::qWaitFor([&] { return f->window->isActiveWindow(); });
+        };
+        const QString expected_title = opener == QStringLiteral("BGraph")
+                                           ? QStringLiteral("Grafik Kokpit")
+                                           : QStringLiteral("Hakkında");
+
+        f->setMemo(QStringLiteral("5*5\nabcd"), 5, 7);
+        QVERIFY(open());
+        QList<SeenModal> seen = f->modals.take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, expected_title);
+        QCOMPARE(QApplication::focusWidget(), f->memo());
+        QCOMPARE(f->memo()->textCursor().anchor(), 5);
+        QCOMPARE(f->memo()->textCursor().position(), 7);
+
+        f->setMemo(QStringLiteral("5*5\n"));
+        QVERIFY(open());
+        QCOMPARE(f->modals.take().size(), 1);
+        f->type(QStringLiteral("2+2"));
+        f->press(Qt::Key_Return);
+        QCOMPARE(f->text(), QStringLiteral("5*5\n2+2=4\n"));
+        QVERIFY(f->modals.empty());
+        QCOMPARE(closed_by_escape, escape ? 2 : 0);
     }
 
     void typedCommaBecomesAFullStopInPlace_data() {

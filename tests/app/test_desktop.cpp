@@ -317,6 +317,27 @@ class DesktopTest : public QObject {
         QCOMPARE(Announced(c), name);
     }
 
+    // Each group box is announced by its own caption, also one that stands inside another
+    // group, which Qt would otherwise name after the outer group's title.
+    void groupBoxesAreAnnouncedByTheirOwnCaptions() {
+        Windows w;
+        const QList<QGroupBox*> groups = w.graph.findChildren<QGroupBox*>();
+        QCOMPARE(groups.size(), 9);
+        QStringList wrong;
+        int nested = 0;
+        for (QGroupBox* group : groups) {
+            if (AccessibleName(group) != group->title())
+                wrong << group->title() + QStringLiteral(" as ") + AccessibleName(group);
+            for (QWidget* up = group->parentWidget(); up != nullptr; up = up->parentWidget())
+                if (qobject_cast<QGroupBox*>(up) != nullptr) {
+                    ++nested;
+                    break;
+                }
+        }
+        QCOMPARE(nested, 5);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    }
+
     // A name stays when its scroll bar's hint turns into a number, and the interval fields
     // follow their labels when the variable changes.
     void namesFollowWhatTheLabelsSay() {

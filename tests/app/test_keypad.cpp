@@ -242,6 +242,30 @@ class KeypadTest : public AppWindowTest {
         QCOMPARE(f->text(), QStringLiteral("ANS()+SUM()=6.125\n"));
     }
 
+    // CLR is one undo step: Ctrl+Z brings every line back, with what was typed after CLR
+    // taken back first; Ctrl+Y empties the memo again.
+    void clrIsOneUndoStep() {
+        f->type(QStringLiteral("1+1"));
+        f->press(Qt::Key_Return);
+        f->click("bSum");
+        f->type(QStringLiteral("*2"));
+        const QString before = f->text();
+        QCOMPARE(before, QStringLiteral("1+1=2\nSUM()*2"));
+        f->click("BClrEnterFormula");
+        QCOMPARE(f->text(), QString());
+        f->type(QStringLiteral("9"));
+        f->press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->text(), QString());
+        f->press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->text(), before);
+        f->press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f->text(), QString());
+        // CLR on an empty memo adds no step: Ctrl+Z still brings the lines back.
+        f->click("BClrEnterFormula");
+        f->press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f->text(), before);
+    }
+
     void helpKeyShowsTheHelpWindowModallyAndItKeepsItsPage() {
         QVERIFY(!f->key("bUp")->isEnabled());  // nothing to show yet
         zentu::app::TFAbout about(f->window.get());
@@ -261,7 +285,9 @@ class KeypadTest : public AppWindowTest {
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].title, QStringLiteral("Hakkında"));
         QVERIFY(!about.isVisible());
-        QCOMPARE(f->window->focusWidget(), f->key("bUp"));
+        // The focus is back in the memo, at the caret where it was.
+        QCOMPARE(f->window->focusWidget(), f->memo());
+        QCOMPARE(f->caret(), 1);
         QCOMPARE(f->text(), QStringLiteral("12"));
     }
 

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/engine.h"
+
 namespace {
 
 struct Row {
@@ -108,6 +110,12 @@ int RunCli(const std::string& args, const std::string& input, std::vector<std::s
     out = ReadLines(base + ".out");
     err = ReadLines(base + ".err");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A line that zentu-cli writes back without executing it: empty or blank, or a comment.
+bool IsBlankOrComment(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string::npos || line[first] == '#';
 }
 
 // The exit status that a run writing these lines must end with: 1 when a line ended in
@@ -233,6 +241,15 @@ TEST_P(Examples, LinesAndBoxes) {
     EXPECT_EQ(status, StatusOf(out));
     for (std::size_t i = 0; i < s.rows.size(); ++i) {
         const std::string& want = s.rows[i].expected;
+        if (IsBlankOrComment(s.rows[i].input)) {
+            // zentu-cli passes such a line through; the table holds what the window's
+            // EXEC writes for it, which the engine's line logic must still give.
+            EXPECT_EQ(out[i], s.rows[i].input) << "line " << i + 1;
+            zentu::Engine engine;
+            EXPECT_EQ(zentu::LineExecution(engine, s.rows[i].input, s.rows[i].decimals), want)
+                << "line " << i + 1;
+            continue;
+        }
         if (want.rfind("re:", 0) == 0)
             EXPECT_TRUE(FullMatch(want.substr(3), out[i]))
                 << "line " << i + 1 << ": " << out[i].substr(0, 200)
@@ -275,7 +292,7 @@ TEST(Cli, CommandLines) {
          "",
          0,
          {"7=7", "ANS()+1=8", "ANS()*2=16"}},
-        {"-e ''", "", 0, {"=0"}},
+        {"-e ''", "", 0, {""}},
         {"-e '1\n2\r\n3\r'", "", 0, {"1=1", "2=2", "3=3"}},
         {"-e 5 -", "ANS()+1\n", 0, {"5=5", "ANS()+1=6"}},
         // -r keeps what follows EXEC's "=", errors included; an old result is cut first.
@@ -298,6 +315,32 @@ TEST(Cli, CommandLines) {
         {"-", "2+3\n", 0, {"2+3=5"}},
         {"--", "2+3\n", 0, {"2+3=5"}},
         {"--version", "1\n", 0, {"zentu-cli " ZENTU_VERSION}},
+    };
+    for (const Case& c : cases) {
+        Lines out, err;
+        EXPECT_EQ(RunCli(c.args, c.input, out, err), c.status) << c.args;
+        EXPECT_EQ(out, c.out) << c.args;
+        EXPECT_EQ(err, Lines{}) << c.args;
+    }
+}
+
+// Empty and blank lines and comments are written back as they are and not executed: they
+// leave ANS() and the data series alone, set no error, and with -r keep the output in step
+// as empty lines. A "#" after other characters is part of an expression.
+TEST(Cli, BlankAndCommentLinesPassThrough) {
+    struct Case {
+        std::string args, input;
+        int status;
+        Lines out;
+    };
+    const std::string input = "7\n\n   \n\t\n# DAT(1;2)\n  #x=1\nANS()+SUM()\n";
+    const Case cases[] = {
+        {"", input, 0, {"7=7", "", "   ", "\t", "# DAT(1;2)", "  #x=1", "ANS()+SUM()=7"}},
+        {"-r", input, 0, {"7", "", "", "", "", "", "7"}},
+        // A failed line before a comment still sets the status; a comment alone does not.
+        {"", "1/0\n#\n", 1, {"1/0=Yazım Hatası...", "#"}},
+        {"-e '# only a note' -e ' '", "", 0, {"# only a note", " "}},
+        {"", "2 # twice\n", 1, {"2 # twice=Yazım hatası..."}},
     };
     for (const Case& c : cases) {
         Lines out, err;
@@ -462,8 +505,8 @@ TEST(Cli, ByteOrderMarkAndLineEnds) {
           "1=Yazım Hatası..."}},
         {"1\r2\r", 0, {"1=1", "2=2"}},
         {"1\r\n2\n3", 0, {"1=1", "2=2", "3=3"}},
-        {"1\r\r\n\n2\r\n", 0, {"1=1", "=0", "=0", "2=2"}},
-        {"\xEF\xBB\xBF\r\n", 0, {"=0"}},
+        {"1\r\r\n\n2\r\n", 0, {"1=1", "", "", "2=2"}},
+        {"\xEF\xBB\xBF\r\n", 0, {""}},
     };
     const std::string file = TempPath("input.txt");
     for (const Case& c : cases) {

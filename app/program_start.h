@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the desktop program does before its windows are shown: read its command line (before
+// Qt starts, so that --help and --version answer without a display) and bring back the memo
+// of the last run.
+#pragma once
+
+#include <string>
+
+namespace zentu::app {
+
+class MemoStateFile;
+class TCalcMain;
+
+// ---- The command line -------------------------------------------------------------------
+
+// What the command line asks for.
+enum class ProgramAction {
+    Run,          // start the windows
+    ShowHelp,     // print kProgramHelp and exit 0
+    ShowVersion,  // print the version and exit 0
+    UsageError,   // print the refusal and kProgramUsage to standard error and exit 2
+};
+
+struct ProgramOptions {
+    ProgramAction action = ProgramAction::Run;
+    bool new_memo = false;  // --new: start with an empty memo
+    std::string refused;    // UsageError: the argument that was not understood
+};
+
+// Reads the program's own options (--new, -h/--help, --version) and passes over the
+// options that Qt itself reads (-platform NAME, -style NAME, ...; also written with "--"),
+// with their values. Anything else is a usage error. --help and --version win over an
+// error that comes after them.
+ProgramOptions ParseProgramOptions(int argc, const char* const* argv);
+
+inline constexpr const char* kProgramUsage = "usage: zentu [--new] [QT-OPTION]...\n";
+extern const char* const kProgramHelp;
+
+// ---- The memo of the last run -------------------------------------------------------------
+
+// How the memo started.
+enum class MemoStart {
+    Restored,  // the lines of the last run are back
+    Empty,     // nothing was kept, or --new: an empty memo, kept from now on
+    Damaged,   // the kept file was damaged and moved aside: an empty memo, kept from now on
+    NotKept,   // another running program keeps its memo in the folder: an empty memo that
+               // this program does not write
+};
+
+// Takes the state folder's lock; unless another running program holds it, restores the
+// memo (not with `start_empty`) and keeps it in `file` from now on. Call before the
+// window is first shown. A folder that cannot be written does not stop the start: the memo
+// is kept all the same, and the failed writes are reported by the window.
+MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, bool start_empty);
+
+}  // namespace zentu::app

@@ -1,0 +1,467 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What happens before and around the windows: the command line of zentu (also without a
+// display), and the memo kept between runs: written when it changes and when the window
+// closes, back at the next start, damaged files moved aside, a second program and --new
+// that keep their hands off the file, and failed writes reported once. Every test keeps
+// its state in a folder of its own; XDG_STATE_HOME and HOME point into a temporary folder
+// too, so nothing here touches the user's files.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "app/calc_main.h"
+#include "app/memo_state.h"
+#include "app/program_start.h"
+#include "engine/engine.h"
+#include "tests/app/modal_watcher.h"
+#include "ui/application.h"
+#include "ui/look.h"
+
+using namespace zentu::app;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+// A calculator window with its own engine, not yet shown, as the program entry makes it.
+struct Calculator {
+    zentu::Engine engine;
+    TCalcMain window{engine};
+
+    QPlainTextEdit* memo() { return window.findChild<QPlainTextEdit*>("EnterFormula"); }
+    QScrollBar* decNum() { return window.findChild<QScrollBar*>("DecNum"); }
+    bool show() {
+        window.show();
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    void type(const QString& chars) {
+        for (QChar c : chars) QTest::keyClick(memo(), c.toLatin1());
+    }
+    void enter() { QTest::keyClick(memo(), Qt::Key_Return); }
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir home_;
+    std::unique_ptr<QTemporaryDir> dir_;  // a fresh state folder's parent for each test
+    std::unique_ptr<ModalWatcher> modals_;
+
+    QString folder() const { return dir_->filePath(QStringLiteral("zentu")); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(home_.isValid());
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(home_.filePath(QStringLiteral("state"))));
+        zentu::ui::InstallFonts();
+    }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        modals_ = std::make_unique<ModalWatcher>();
+    }
+    void cleanup() {
+        const QList<SeenModal> unexpected = modals_->take();
+        modals_.reset();
+        for (const SeenModal& m : unexpected)
+            QFAIL(qPrintable(QStringLiteral("unexpected box: ") + m.text));
+        // Nothing of any test reached the real state folder's stand-in.
+        QVERIFY(!QFileInfo::exists(home_.filePath(QStringLiteral("state/zentu/memo"))));
+        QVERIFY(!QFileInfo::exists(home_.filePath(QStringLiteral(".local"))));
+    }
+
+    // ---- The command line ---------------------------------------------------------------
+
+    void programOptions_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("newMemo");
+        QTest::addColumn<QString>("refused");
+        const auto row = [](const char* name, QStringList args, ProgramAction action,
+                            bool new_memo = false, const char* refused = "") {
+            QTest::newRow(name) << args << int(action) << new_memo << QString::fromUtf8(refused);
+        };
+        row("nothing", {}, ProgramAction::Run);
+        row("--new", {"--new"}, ProgramAction::Run, true);
+        row("--help", {"--help"}, ProgramAction::ShowHelp);
+        row("-h", {"-h"}, ProgramAction::ShowHelp);
+        row("--version", {"--version"}, ProgramAction::ShowVersion);
+        // Qt's own options pass, with the value that follows them or after "=".
+        row("Qt options", {"-platform", "xcb", "--style=fusion", "-reverse", "--new"},
+            ProgramAction::Run, true);
+        row("a value that looks like an option", {"-qwindowtitle", "--new"}, ProgramAction::Run);
+        row("unknown option", {"--frobnicate"}, ProgramAction::UsageError, false, "--frobnicate");
+        row("an argument", {"--new", "notes.txt"}, ProgramAction::UsageError, true, "notes.txt");
+        row("a Qt option without its value", {"-platform"}, ProgramAction::UsageError, false,
+            "-platform");
+        row("help after an error", {"--frobnicate", "--help"}, ProgramAction::ShowHelp);
+        row("the first error is named", {"-x", "-y"}, ProgramAction::UsageError, false, "-x");
+    }
+    void programOptions() {
+        QFETCH(QStringList, args);
+        QFETCH(int, action);
+        QFETCH(bool, newMemo);
+        QFETCH(QString, refused);
+        std::vector<QByteArray> words{"zentu"};
+        for (const QString& a : args) words.push_back(a.toUtf8());
+        std::vector<const char*> argv;
+        for (const QByteArray& w : words) argv.push_back(w.constData());
+        const ProgramOptions options = ParseProgramOptions(int(argv.size()), argv.data());
+        QCOMPARE(int(options.action), action);
+        QCOMPARE(options.new_memo, newMemo);
+        QCOMPARE(QString::fromStdString(options.refused), refused);
+    }
+
+    // The program itself, without a display: --help and --version answer and exit 0, an
+    // unknown option exits 2 with the usage line, and none of them opens a window.
+    void answersItsOptionsWithoutADisplay() {
+        struct Case {
+            QStringList args;
+            int status;
+            QString out_starts, err_line;
+        };
+        const Case cases[] = {
+            {{"--help"}, 0, "usage: zentu [--new] [QT-OPTION]...", ""},
+            {{"--new", "--version"}, 0, "zentu " ZENTU_VERSION "\n", ""},
+            {{"--frobnicate"}, 2, "", "zentu: unknown option '--frobnicate'"},
+            {{"notes.txt"}, 2, "", "zentu: unexpected argument 'notes.txt'"},
+        };
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+        env.insert(QStringLiteral("XDG_STATE_HOME"), dir_->path());
+        for (const Case& c : cases) {
+            QProcess zentu;
+            zentu.setProcessEnvironment(env);
+            zentu.start(QStringLiteral(ZENTU_BINARY), c.args);
+            QVERIFY(zentu.waitForFinished(10000));
+            const QString out = QString::fromUtf8(zentu.readAllStandardOutput());
+            const QString err = QString::fromUtf8(zentu.readAllStandardError());
+            QCOMPARE(zentu.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(zentu.exitCode(), c.status);
+            if (c.status == 0) {
+                QVERIFY2(out.startsWith(c.out_starts), qPrintable(out));
+                QCOMPARE(err, QString());
+            } else {
+                QCOMPARE(out, QString());
+                const QStringList lines = err.split(u'\n');
+                QCOMPARE(lines.value(0), c.err_line);
+                QCOMPARE(lines.value(1), QStringLiteral("usage: zentu [--new] [QT-OPTION]..."));
+            }
+        }
+        QVERIFY(!QFileInfo::exists(folder()));
+    }
+
+    // Every option that --help names is described in the manual page.
+    void manualPageListsTheOptions() {
+        const QString page = QString::fromUtf8(ReadAll(QStringLiteral(ZENTU_MAN_PAGE)));
+        QVERIFY(!page.isEmpty());
+        const QString help = QString::fromUtf8(kProgramUsage) + QString::fromUtf8(kProgramHelp);
+        int options = 0;
+        static const QRegularExpression option(QStringLiteral("(?<![\\w-])--?[a-z]+"));
+        for (auto m = option.globalMatch(help); m.hasNext();) {
+            QString roff = m.next().captured();
+            roff.replace(u'-', QStringLiteral("\\-"));
+            QVERIFY2(page.contains(roff), qPrintable(roff));
+            ++options;
+        }
+        QVERIFY(options >= 6);  // --new, -h, --help, --version, -platform, -style
+    }
+
+    // ---- The memo kept between runs -----------------------------------------------------
+
+    void stateFilesRoundTrip_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("empty") << QString() << 0 << -1;
+        QTest::newRow("lines") << QStringLiteral("2+2=4\nsin(pi/2)=1\n") << 6 << 12;
+        QTest::newRow("Turkish and blank lines")
+            << QStringLiteral("\n\nçarpım=Yazım hatası...\n\n") << 2 << 0;
+        QTest::newRow("a mark first") << QStringLiteral("\uFEFF1+1") << 4 << 3;
+        QTest::newRow("CR and tabs kept") << QStringLiteral("1\t+2\r") << 5 << 5;
+    }
+    void stateFilesRoundTrip() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, decimals);
+        const MemoState state{text, caret, decimals};
+        const QByteArray content = EncodeMemo(state);
+        QVERIFY(content.startsWith("zentu-memo 1\n"));
+        QCOMPARE(DecodeMemo(content), std::optional<MemoState>(state));
+    }
+
+    void defaultFolderFollowsTheXdgRules_data() {
+        QTest::addColumn<QByteArray>("state");  // "-" for unset
+        QTest::addColumn<QString>("folder");
+        const QString home = home_.path();
+        QTest::newRow("set") << QByteArray("/var/tmp/st") << QStringLiteral("/var/tmp/st/zentu");
+        QTest::newRow("unset") << QByteArray("-") << home + "/.local/state/zentu";
+        QTest::newRow("empty") << QByteArray("") << home + "/.local/state/zentu";
+        QTest::newRow("relative") << QByteArray("st") << home + "/.local/state/zentu";
+    }
+    void defaultFolderFollowsTheXdgRules() {
+        QFETCH(QByteArray, state);
+        QFETCH(QString, folder);
+        const QByteArray before = qgetenv("XDG_STATE_HOME");
+        if (state == "-")
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", state);
+        const QString found = MemoStateFile::DefaultFolder();
+        qputenv("XDG_STATE_HOME", before);
+        QCOMPARE(found, folder);
+    }
+
+    // Lines, caret, decimals and the decimals' hint are back after a restart with the same
+    // state folder, before the window is shown; the file is private and versioned.
+    void memoComesBackAfterARestart() {
+        MemoState closed;
+        {
+            MemoStateFile file(folder());
+            Calculator calc;
+            QCOMPARE(StartKeepingMemo(calc.window, file, false), MemoStart::Empty);
+            QCOMPARE(calc.window.findChild<QTimer*>("memoSaveTimer")->interval(), 2000);
+            QVERIFY(calc.show());
+            calc.decNum()->setValue(3);
+            calc.type(QStringLiteral("2/3"));
+            calc.enter();
+            calc.type(QStringLiteral("1+1"));
+            calc.enter();
+            calc.type(QStringLiteral("sin(0"));
+            QTest::keyClick(calc.memo(), Qt::Key_Up);  // the caret into the second line
+            closed = calc.window.CurrentMemo();
+            QCOMPARE(closed.text, QStringLiteral("2/3=0.667\n1+1=2\nsin(0"));
+            QVERIFY(closed.caret > 10 && closed.caret <= 15);  // in the second line
+            calc.window.close();
+        }
+        const QString path = folder() + QStringLiteral("/memo");
+        QVERIFY(ReadAll(path).startsWith("zentu-memo 1\n"));
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0600u);
+        QCOMPARE(stat(QFile::encodeName(folder()).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+
+        MemoStateFile file(folder());
+        Calculator calc;
+        QCOMPARE(StartKeepingMemo(calc.window, file, false), MemoStart::Restored);
+        QVERIFY(!calc.window.isVisible());
+        QCOMPARE(calc.window.CurrentMemo(), closed);
+        QCOMPARE(calc.decNum()->toolTip(), QStringLiteral("Ondalık Sayısı:3"));
+        QVERIFY(calc.show());
+        QCOMPARE(calc.memo()->textCursor().block().blockNumber(), 1);
+        // The work goes on where it stopped.
+        QTest::keyClick(calc.memo(), Qt::Key_Down);
+        QTest::keyClick(calc.memo(), Qt::Key_End);
+        calc.type(QStringLiteral(")"));
+        calc.enter();
+        QCOMPARE(calc.memo()->toPlainText(), QStringLiteral("2/3=0.667\n1+1=2\nsin(0)=0\n"));
+    }
+
+    // A crash or a killed session loses at most the last pause: the memo is written once
+    // it has not changed for the window's delay, without the window being closed.
+    void memoIsWrittenAfterAPause() {
+        MemoStateFile file(folder());
+        QCOMPARE(file.Lock(), MemoLock::Held);
+        Calculator calc;
+        calc.window.KeepMemoIn(&file, std::chrono::milliseconds(100));
+        QVERIFY(calc.show());
+        calc.type(QStringLiteral("12"));
+        QVERIFY(!QFileInfo::exists(file.path()));  // not at every keystroke
+        QTRY_COMPARE_WITH_TIMEOUT(DecodeMemo(ReadAll(file.path())),
+                                  std::optional<MemoState>(calc.window.CurrentMemo()), 3000);
+        calc.type(QStringLiteral("+3"));
+        calc.enter();
+        QTRY_COMPARE_WITH_TIMEOUT(DecodeMemo(ReadAll(file.path())).value_or(MemoState{}).text,
+                                  QStringLiteral("12+3=15\n"), 3000);
+    }
+
+    // A file that is not a state file of this version is moved aside, in place of an
+    // older damaged one, and the memo starts empty, without a box.
+    void damagedFilesAreMovedAside_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size");  // > 0: a file of this size, full of zero bytes
+        const QByteArray good = EncodeMemo({QStringLiteral("1+1=2\n"), 6, -1});
+        QTest::newRow("not UTF-8") << QByteArray(good).append("\xC3\x28") << qint64(0);
+        QTest::newRow("no header") << QByteArray("caret 0\ndecimals -1\n\n1+1") << qint64(0);
+        QTest::newRow("another version")
+            << QByteArray(good).replace("memo 1", "memo 2") << qint64(0);
+        QTest::newRow("caret past the end")
+            << QByteArray(good).replace("caret 6", "caret 7") << qint64(0);
+        QTest::newRow("decimals out of range")
+            << QByteArray(good).replace("decimals -1", "decimals 13") << qint64(0);
+        QTest::newRow("unknown value") << QByteArray(good).replace("caret", "karet") << qint64(0);
+        QTest::newRow("cut short") << good.left(20) << qint64(0);
+        QTest::newRow("empty") << QByteArray() << qint64(0);
+        QTest::newRow("over 16 MiB") << QByteArray() << kMaxMemoBytes + 1;
+    }
+    void damagedFilesAreMovedAside() {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QVERIFY(QDir().mkpath(folder()));
+        MemoStateFile file(folder());
+        WriteAll(file.damagedPath(), "an older damaged file");
+        WriteAll(file.path(), content);
+        if (size > 0) QVERIFY(QFile::resize(file.path(), size));
+
+        Calculator calc;
+        QCOMPARE(StartKeepingMemo(calc.window, file, false), MemoStart::Damaged);
+        QCOMPARE(calc.window.CurrentMemo(), MemoState{});
+        QVERIFY(!QFileInfo::exists(file.path()));
+        if (size > 0)
+            QCOMPARE(QFileInfo(file.damagedPath()).size(), size);
+        else
+            QCOMPARE(ReadAll(file.damagedPath()), content);
+        QVERIFY(calc.show());
+        QTest::qWait(20);
+        QVERIFY(modals_->empty());
+    }
+
+    // While one program keeps its memo, a second one starts empty and writes nothing.
+    void aSecondProgramKeepsNothing() {
+        MemoStateFile first_file(folder());
+        Calculator first;
+        QCOMPARE(StartKeepingMemo(first.window, first_file, false), MemoStart::Empty);
+        first.memo()->insertPlainText(QStringLiteral("7*6=42"));
+        first.window.SaveMemo();
+        const QByteArray kept = ReadAll(first_file.path());
+        QVERIFY(kept.endsWith("7*6=42"));
+
+        MemoStateFile second_file(folder());
+        Calculator second;
+        QCOMPARE(StartKeepingMemo(second.window, second_file, false), MemoStart::NotKept);
+        QCOMPARE(second.window.CurrentMemo(), MemoState{});
+        QVERIFY(second.show());
+        second.type(QStringLiteral("1+1"));
+        second.enter();
+        second.window.close();
+        QCOMPARE(ReadAll(first_file.path()), kept);
+    }
+
+    // --new starts empty; the kept lines stay in the file until this window writes its own.
+    void newStartsEmptyAndLeavesTheFileUntilItWrites() {
+        QVERIFY(QDir().mkpath(folder()));
+        const QByteArray kept = EncodeMemo({QStringLiteral("5!=120\n"), 7, 2});
+        WriteAll(folder() + QStringLiteral("/memo"), kept);
+        {
+            MemoStateFile file(folder());
+            Calculator calc;
+            QCOMPARE(StartKeepingMemo(calc.window, file, true), MemoStart::Empty);
+            QCOMPARE(calc.window.CurrentMemo(), MemoState{});
+            QVERIFY(calc.show());
+            calc.window.close();  // nothing of its own yet
+            QCOMPARE(ReadAll(file.path()), kept);
+        }
+        MemoStateFile file(folder());
+        Calculator calc;
+        QCOMPARE(StartKeepingMemo(calc.window, file, true), MemoStart::Empty);
+        QVERIFY(calc.show());
+        calc.type(QStringLiteral("3"));
+        calc.window.close();
+        QCOMPARE(DecodeMemo(ReadAll(file.path())).value_or(MemoState{}).text, QStringLiteral("3"));
+    }
+
+    // A folder that cannot be written: the start goes on, the first failed write is
+    // reported once in the error box, later ones are not, and a write after the folder has
+    // come free keeps the memo again.
+    void aFailedWriteIsReportedOnceAndTriedAgain() {
+        WriteAll(folder(), "a file where the folder should be");
+        {
+            MemoStateFile file(folder());
+            Calculator starting;
+            QCOMPARE(StartKeepingMemo(starting.window, file, false), MemoStart::Empty);
+        }
+        MemoStateFile file(folder());
+        Calculator calc;
+        calc.window.KeepMemoIn(&file, std::chrono::milliseconds(50));
+        QVERIFY(calc.show());
+        calc.type(QStringLiteral("1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!modals_->empty(), 3000);
+        QCOMPARE(modals_->take().size(), 1);
+        calc.type(QStringLiteral("2"));
+        QTest::qWait(300);
+        calc.window.close();
+        QVERIFY(modals_->empty());
+
+        QVERIFY(QFile::remove(folder()));
+        calc.window.show();
+        calc.type(QStringLiteral("3"));
+        QTRY_COMPARE_WITH_TIMEOUT(DecodeMemo(ReadAll(file.path())).value_or(MemoState{}).text,
+                                  QStringLiteral("123"), 3000);
+    }
+
+    void theErrorBoxNamesTheFailure() {
+        WriteAll(folder(), "");
+        MemoStateFile file(folder());
+        Calculator calc;
+        calc.window.KeepMemoIn(&file, std::chrono::milliseconds(10));
+        QVERIFY(calc.show());
+        calc.type(QStringLiteral("1"));
+        QTRY_VERIFY_WITH_TIMEOUT(!modals_->empty(), 3000);
+        const SeenModal box = modals_->take().front();
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY2(box.text.startsWith(QStringLiteral("Hesap satırları saklanamadı (") + file.path()),
+                 qPrintable(box.text));
+    }
+
+    // A memo over 16 MiB is not stored: the file keeps the last state that fitted, the
+    // box says so once, and the memo is stored again once it fits.
+    void aMemoTooLargeIsNotStored() {
+        MemoStateFile file(folder());
+        QCOMPARE(file.Write({QString(kMaxMemoBytes, u'7'), 0, -1}).outcome,
+                 MemoWriteOutcome::TooLarge);
+        QVERIFY(!QFileInfo::exists(file.path()));
+
+        Calculator calc;
+        calc.window.KeepMemoIn(&file, std::chrono::milliseconds(10));
+        QVERIFY(calc.show());
+        calc.type(QStringLiteral("4"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(file.path()), 3000);
+        const QByteArray fitted = ReadAll(file.path());
+        QString lines;
+        for (int i = 0; i < 170000; ++i) lines += QStringLiteral("1234567890").repeated(10) + u'\n';
+        calc.memo()->appendPlainText(lines);
+        QTRY_VERIFY_WITH_TIMEOUT(!modals_->empty(), 5000);
+        QCOMPARE(modals_->take().size(), 1);
+        calc.type(QStringLiteral("5"));
+        QTest::qWait(200);
+        QVERIFY(modals_->empty());
+        QCOMPARE(ReadAll(file.path()), fitted);
+        calc.memo()->setPlainText(QStringLiteral("6"));
+        QTRY_COMPARE_WITH_TIMEOUT(DecodeMemo(ReadAll(file.path())).value_or(MemoState{}).text,
+                                  QStringLiteral("6"), 3000);
+    }
+};
+
+// The program's own application object, whose guard shows the error box.
+int main(int argc, char** argv) {
+    zentu::ui::ZentuApplication app(argc, argv);
+    StartupTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_startup.moc"
