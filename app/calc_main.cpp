@@ -336,7 +336,10 @@ void TCalcMain::ShowModally(QDialog* window) {
 
 MemoState TCalcMain::CurrentMemo() const {
     MemoState state;
-    state.text = EnterFormula->toPlainText();
+    // The document's own characters: toPlainText() would turn a no-break space into a
+    // plain blank, which the engine reads differently. Lines end in paragraph separators.
+    state.text = EnterFormula->document()->toRawText();
+    state.text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     state.caret = EnterFormula->textCursor().position();
     state.decimals = DecNum->value();
     return state;

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -280,6 +281,22 @@ class StartupTest : public QObject {
         calc.type(QStringLiteral(")"));
         calc.enter();
         QCOMPARE(calc.memo()->toPlainText(), QStringLiteral("2/3=0.667\n1+1=2\nsin(0)=0\n"));
+    }
+
+    // What is kept is the memo's text character for character: a no-break space (which
+    // the engine does not take for a blank), a tab and Turkish letters come back as typed.
+    void memoKeepsEveryCharacter() {
+        const QString text = QString::fromUtf8("1\u00A0+1\n\tşİ\n\n2+2=4");
+        Calculator first;
+        first.memo()->setPlainText(text);
+        const MemoState kept = first.window.CurrentMemo();
+        QCOMPARE(kept.text, text);
+        const std::optional<MemoState> read = DecodeMemo(EncodeMemo(kept));
+        QVERIFY(read);
+        Calculator second;
+        second.window.RestoreMemo(*read);
+        QCOMPARE(second.window.CurrentMemo(), kept);
+        QCOMPARE(second.memo()->document()->firstBlock().text(), QString::fromUtf8("1\u00A0+1"));
     }
 
     // A crash or a killed session loses at most the last pause: the memo is written once
