@@ -4,10 +4,12 @@
 # Debian's tools would:
 #   check_package.sh CPACK BUILD_DIR WORK_DIR CONTENTS_DIR VERSION COMPILER
 # each package's file list against CONTENTS_DIR/<package>.txt, the control fields and
-# dependencies (zentu-cli needs no Qt, zentu not zentu-cli), the programs' hardening and
+# dependencies (zentu-cli needs no Qt, zentu not zentu-cli), zentu-cli's Breaks and
+# Replaces of the zentu that held its files up to 1.0.0, the programs' hardening and
 # sections, lintian -I --pedantic without a tag that is not overridden with a reason, the
-# metainfo and desktop entry, the manual pages in English and Turkish. COMPILER tells where the C library's
-# start files are. Exits with 77 (the test is skipped) where one of the tools is missing.
+# metainfo and desktop entry, the manual pages in English and Turkish. COMPILER tells where
+# the C library's start files are. Exits with 77 (the test is skipped) where one of the
+# tools is missing.
 set -euo pipefail
 cpack=$1 build=$2 work=$3 contents=$4 version=$5 compiler=$6
 
@@ -89,6 +91,14 @@ for dep in fonts-dejavu-core fonts-liberation2 fonts-comfortaa qt6-translations-
   grep -qx "$dep" "$work/zentu.depends" || fail "zentu does not depend on $dep"
 done
 ! grep -qx zentu-cli "$work/zentu.depends" || fail "zentu depends on zentu-cli"
+# Up to 1.0.0, zentu held /usr/bin/zentu-cli: without both fields dpkg refuses to let
+# zentu-cli overwrite it when a system with zentu 1.0.0 is upgraded.
+for relation in Breaks Replaces; do
+  value=$(dpkg-deb -f "${deb[zentu-cli]}" "$relation")
+  [ "$value" = "zentu (<< 1.1.0)" ] || fail "zentu-cli: $relation is '$value'"
+  value=$(dpkg-deb -f "${deb[zentu]}" "$relation")
+  [ -z "$value" ] || fail "zentu: $relation is '$value'"
+done
 
 echo "== programs"
 # Control-flow protection marks a program only when every object in it carries the mark,

@@ -39,6 +39,12 @@ derivatives of a formula, the previous answer, pi and eighteen physical and
 mathematical constants.]=])
 
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME zentu-cli)
+# Up to 1.0.0 the package zentu held /usr/bin/zentu-cli and its manual page. dpkg lets
+# zentu-cli take over those files only from a zentu that it declares to replace, and Breaks
+# makes the upgrade install the new zentu, without them, in the same run (or remove the old
+# one). The version is that of the split, not the current one.
+set(CPACK_DEBIAN_CLI_PACKAGE_BREAKS "zentu (<< 1.1.0)")
+set(CPACK_DEBIAN_CLI_PACKAGE_REPLACES "zentu (<< 1.1.0)")
 set(CPACK_DEBIAN_CLI_DESCRIPTION "\
 command-line scientific calculator, one expression per line
 zentu-cli is the calculator of Zentu on the command line. It reads one
