@@ -47,6 +47,13 @@ inline constexpr long double kExactPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L
                                                 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
                                                 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
+// mant * 10^p for |p| <= 27: an exact integer and an exact power of ten, so one correctly
+// rounded multiplication or division. Every reading of a decimal number that comes down to
+// it gives the nearest value of that number, however its digits were written.
+inline long double ScaleExactly(std::uint64_t mant, int p) {
+    return p >= 0 ? (long double)mant * kExactPow10[p] : (long double)mant / kExactPow10[-p];
+}
+
 // For a binary exponent b (a value in [2^b, 2^(b+1))), the normalised 64-bit significand
 // of the power of ten just above the estimate floor(b * log10(2)) when that power lies in
 // the same binade, else all ones: a value whose normalised significand reaches it has

@@ -74,17 +74,31 @@ struct DigitText {
 // The value's first `keep` (1..18) significant digits: the exact 18-digit value with its
 // last digits dropped, half away from zero. A carry out of the first digit (99.96 to two
 // digits) gives 1 followed by zeros and one more in the exponent.
-DigitText DigitsOf(const ExtendedBits& bits, int keep) {
+// The same digits as one integer: |v| = q * 10^(lead - keep + 1), q of `keep` digits.
+struct KeptDigits {
+    bool negative = false;
+    std::uint64_t q = 0;
+    int lead = 0;
+};
+KeptDigits KeepDigits(const ExtendedBits& bits, int keep) {
     const Decimal18 dec = Decimal18Of(bits);
-    DigitText t;
-    t.negative = dec.negative;
-    t.lead = dec.exponent + 17;
-    std::uint64_t q = DropDigits(dec.digits, 18 - keep);
-    if (q == kPow10[keep]) {
-        q /= 10;
-        ++t.lead;
+    KeptDigits k;
+    k.negative = dec.negative;
+    k.lead = dec.exponent + 17;
+    k.q = DropDigits(dec.digits, 18 - keep);
+    if (k.q == kPow10[keep]) {
+        k.q /= 10;
+        ++k.lead;
     }
-    EighteenDigits(q, t.buffer);
+    return k;
+}
+
+DigitText DigitsOf(const ExtendedBits& bits, int keep) {
+    const KeptDigits k = KeepDigits(bits, keep);
+    DigitText t;
+    t.negative = k.negative;
+    t.lead = k.lead;
+    EighteenDigits(k.q, t.buffer);
     t.first = 18 - keep;
     t.count = keep;
     return t;
@@ -293,6 +307,56 @@ void AppendNumberText(std::string& out, long double v) {
         p = TwelveDigits(p, units % 1000000000000ULL);
     }
     out.append(buf, p);
+}
+
+long double NumberTextValue(long double v) {
+    const ExtendedBits bits = BitsOf(v);
+    if (bits.Normal() || v == 0) {
+        switch (FixedRangeOf(bits)) {
+            case FixedRange::Below:
+                return v < 0 ? -0.0L : 0.0L;  // "-0.000000000000" reads as -0
+            case FixedRange::Written: {
+                // The fixed form's digits: all 18 when none reaches past the 12th decimal,
+                // else the value in units of 10^-12. Either text reads back as that decimal
+                // number, rounded once to the nearest extended value.
+                const Decimal18 dec = Decimal18Of(bits);
+                const long double a =
+                    dec.exponent >= -12
+                        ? ScaleExactly(dec.digits, dec.exponent)
+                        : ScaleExactly(DropDigits(dec.digits, -12 - dec.exponent), -12);
+                return v < 0 ? -a : a;
+            }
+            case FixedRange::Outside:
+                break;
+        }
+    }
+    // The exponent form, subnormal values and the spellings of infinity and NaN: the text
+    // itself is read (it may overflow, as reading it does).
+    std::string text;
+    AppendNumberText(text, v);
+    return TextToNumber(text);
+}
+
+long double ResultTextValue(long double v) {
+    const ExtendedBits bits = BitsOf(v);
+    if (v == 0) return 0.0L;  // written "0", whatever its sign
+    if (bits.Normal()) {
+        const KeptDigits k = KeepDigits(bits, 15);
+        std::uint64_t q = k.q;
+        int p = k.lead - 14;
+        // Trailing zeros take a very small value into the range of exact powers of ten.
+        while (p < -27 && q % 10 == 0) {
+            q /= 10;
+            ++p;
+        }
+        if (p >= -27 && p <= 27) {
+            const long double a = ScaleExactly(q, p);
+            return k.negative ? -a : a;
+        }
+    }
+    std::string text;
+    AppendResultText(text, v);
+    return TextToNumber(text);
 }
 
 std::string NumberToText(long double v) {
