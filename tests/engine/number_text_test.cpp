@@ -370,6 +370,51 @@ TEST(ResultText, GeneralFormWithFifteenDigits) {
     EXPECT_EQ(ResultText(1e20L, "<a long separator>"), "1E20");
 }
 
+// The values of the two texts that the engine writes and reads back, worked out without
+// the text: the same bits as reading the text, over the whole range, at the edges of the
+// forms, at 13th-decimal halves, for zeros of both signs and for what is not finite.
+TEST(NumberTextValue, ReadsAsTheTextDoes) {
+    // The bits of a value, or "fails" where reading overflows (an exponent form beyond the
+    // range).
+    const auto bits = [](auto read) {
+        try {
+            const long double v = read();
+            return std::string(reinterpret_cast<const char*>(&v), 10);
+        } catch (const EvalFailure&) {
+            return std::string("fails");
+        }
+    };
+    const auto check = [&](long double v) {
+        ASSERT_EQ(bits([v] { return NumberTextValue(v); }),
+                  bits([v] { return TextToNumber(NumberToText(v)); }))
+            << NumberToText(v);
+        ASSERT_EQ(bits([v] { return ResultTextValue(v); }),
+                  bits([v] { return TextToNumber(ResultText(v)); }))
+            << ResultText(v);
+    };
+    const long double edges[] = {
+        0.0L,     4.9e-13L,  5e-13L,      1e5L,       1e7L,
+        0x1p-41L, 0x1p-116L, 0x1p118L,    0x1p119L,   6.64613997892457936e35L,
+        1e-300L,  1e300L,    0x1p-16445L, 1.18e4932L, 0.5L};
+    for (const long double edge : edges)
+        for (const long double v :
+             {std::nextafter(edge, -1.0L), edge, std::nextafter(edge, 1e300L)})
+            for (const long double s : {v, -v}) check(s);
+    for (const long double v : {std::numeric_limits<long double>::infinity(),
+                                -std::numeric_limits<long double>::infinity(),
+                                std::numeric_limits<long double>::quiet_NaN()})
+        check(v);
+    std::mt19937_64 random(1213);
+    std::uniform_real_distribution<double> exponent(-45, 45);
+    for (int i = 0; i < 200000; ++i) {
+        long double v = std::pow(10.0L, exponent(random)) * (1 + (random() % 1000000) / 1e6L);
+        if (i % 4 == 0) v = (std::nearbyint(v * 1e12L) + 0.5L) / 1e12L;  // at a 13th-decimal half
+        if (i % 5 == 0) v = static_cast<double>(v);                      // a sample point
+        if (i % 2) v = -v;
+        check(v);
+    }
+}
+
 TEST(RoundToDecimals, TiesToEvenAndOverflow) {
     bool overflow = false;
     EXPECT_EQ(ResultText(RoundToDecimals(2.5L, 0, overflow)), "2");
