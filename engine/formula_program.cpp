@@ -180,6 +180,7 @@ struct FormulaProgram::Parts {
         Op op = Op::Pi;         // Call
         int sum = -1;           // Call: its argument; Group: its inner sum
         long double value = 0;  // Constant: the value its text reads as
+        bool minus = false;     // Constant: its text begins with "-" (a call's value)
     };
     struct Factor {
         int base = -1;  // a primary
@@ -222,11 +223,23 @@ using Parts = FormulaProgram::Parts;
 // Thrown where one sample leaves the program's rules: the text decides.
 struct Unsure {};
 
+// A number as a pass wrote it: its value when read back, and whether its text begins with
+// "-" (also for a negative value too small for the 12 decimals, which reads as -0).
+struct Written {
+    long double value;
+    bool minus;
+};
+
+// The value a result has once written into the text and read back.
+Written Write(long double r) {
+    return {NumberTextValue(r), r < 0};
+}
+
 // One sample's evaluation. Each function gives what the passes give for that part of the
 // text, and fails (EvalFailure) where they do.
 class Evaluation {
   public:
-    Evaluation(const Parts& parts, long double variable) : parts_(parts), variable_(variable) {}
+    Evaluation(const Parts& parts, Written variable) : parts_(parts), variable_(variable) {}
 
     // A sum as SumPass adds it, in full precision.
     long double SumValue(int index) const {
@@ -243,15 +256,14 @@ class Evaluation {
         return r;
     }
 
-    // What the text of a number, call, group or power reads as once a pass has written it:
-    // a sign the text carries is part of the value (a negative zero included).
-    long double Written(int factor_index) const {
+    // What the text of a number, call, group or power reads as once a pass has written it.
+    Written Factor(int factor_index) const {
         const Parts::Factor& f = parts_.factors[std::size_t(factor_index)];
-        if (f.folded) return f.value;
-        if (f.power) return NumberTextValue(PowerValue(f));
+        if (f.folded) return {f.value, false};
+        if (f.power) return Write(PowerValue(f));
         const Parts::Primary& p = parts_.primaries[std::size_t(f.base)];
-        if (p.kind == Parts::PrimaryKind::Group) return NumberTextValue(Checked(SumValue(p.sum)));
-        return TokenValue(p);
+        if (p.kind == Parts::PrimaryKind::Group) return Write(Checked(SumValue(p.sum)));
+        return Token(p);
     }
 
     // A power: its base, a number whose sign the passes may or may not take into it, is
@@ -262,27 +274,28 @@ class Evaluation {
         if (base.kind == Parts::PrimaryKind::Group) {
             b = SumValue(base.sum);
         } else {
-            b = TokenValue(base);
-            if (std::signbit(b)) throw Unsure{};
+            const Written token = Token(base);
+            if (token.minus) throw Unsure{};
+            b = token.value;
         }
         const Parts::Primary& exponent = parts_.primaries[std::size_t(f.exponent)];
         const long double e = exponent.kind == Parts::PrimaryKind::Group
                                   ? SumValue(exponent.sum) * f.exponent_sign
-                                  : f.exponent_sign * TokenValue(exponent);
+                                  : f.exponent_sign * Token(exponent).value;
         if (!(b > 0) || std::isinf(b)) throw EvalFailure{};
         return Checked(std::exp(std::log(b) * e));
     }
 
   private:
     // A number, the variable or a call as its text reads, sign included.
-    long double TokenValue(const Parts::Primary& p) const {
+    Written Token(const Parts::Primary& p) const {
         switch (p.kind) {
             case Parts::PrimaryKind::Constant:
-                return p.value;
+                return {p.value, p.minus};
             case Parts::PrimaryKind::Variable:
                 return variable_;
             default:
-                return NumberTextValue(Checked(ApplyNumeric(p.op, SumValue(p.sum))));
+                return Write(Checked(ApplyNumeric(p.op, SumValue(p.sum))));
         }
     }
 
@@ -293,12 +306,12 @@ class Evaluation {
     // a number). What the products leave of the term's sign, SumPass folds in at the end.
     long double TermValue(int index, bool first) const {
         const Parts::Term& t = parts_.terms[std::size_t(index)];
-        long double written = Written(t.first);
+        Written written = Factor(t.first);
         long double pending = t.sign;
         for (int s = t.steps_begin; s < t.steps_end; ++s) {
-            long double left = written;
-            if (!std::signbit(written) && first) {
-                left = pending * written;
+            long double left = written.value;
+            if (!written.minus && first) {
+                left = pending * left;
                 pending = 1;
             }
             const Parts::Step& step = parts_.steps[std::size_t(s)];
@@ -315,19 +328,19 @@ class Evaluation {
                     r = Checked(left * step.sign * v);
                 }
             } else {
-                const long double right = Written(step.factor);
-                const int sign = std::signbit(right) ? -step.sign : step.sign;
-                const long double magnitude = std::fabs(right);
+                const Written right = Factor(step.factor);
+                const int sign = right.minus ? -step.sign : step.sign;
+                const long double magnitude = std::fabs(right.value);
                 left = left * sign;
                 r = step.divide ? Divide(left, magnitude) : Checked(left * magnitude);
             }
-            written = NumberTextValue(r);
+            written = Write(r);
         }
-        return pending * written;
+        return pending * written.value;
     }
 
     const Parts& parts_;
-    long double variable_;
+    Written variable_;
 };
 
 // Recursive descent over the tokens into Parts; false for any shape that the program does
@@ -420,8 +433,7 @@ class Parser {
             if (!ParsePrimary(f.exponent, exponent_variable)) return false;
         }
         if (f.power && !base_variable && !exponent_variable) {
-            if (!Fold([&](const Evaluation& e) { return NumberTextValue(e.PowerValue(f)); },
-                      f.value))
+            if (!Fold([&](const Evaluation& e) { return Write(e.PowerValue(f)).value; }, f.value))
                 return false;
             f.folded = true;
         }
@@ -470,10 +482,11 @@ class Parser {
                         const long double arg = sum.value;
                         if (!Fold(
                                 [op, arg](const Evaluation&) {
-                                    return NumberTextValue(Checked(ApplyNumeric(op, arg)));
+                                    return Write(Checked(ApplyNumeric(op, arg))).value;
                                 },
                                 p.value))
                             return false;
+                        p.minus = std::signbit(p.value);  // written with "-" exactly then
                         p.kind = Parts::PrimaryKind::Constant;
                     }
                 } else {
@@ -495,7 +508,7 @@ class Parser {
     template <class Compute>
     bool Fold(const Compute& compute, long double& value) const {
         try {
-            value = compute(Evaluation(parts_, 0));
+            value = compute(Evaluation(parts_, {0, false}));
         } catch (const EvalFailure&) {
             return false;
         } catch (const Unsure&) {
@@ -532,7 +545,8 @@ std::unique_ptr<const FormulaProgram> FormulaProgram::Compile(
 bool FormulaProgram::Run(double x, long double& value) const {
     if (!std::isfinite(x)) return false;
     try {
-        value = Evaluation(*parts_, ResultTextValue(x)).SumValue(parts_->root);
+        const Written variable{ResultTextValue(x), x < 0};
+        value = Evaluation(*parts_, variable).SumValue(parts_->root);
     } catch (const Unsure&) {
         return false;
     }

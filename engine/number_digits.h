@@ -114,6 +114,32 @@ inline ExtendedBits BitsOf(long double v) {
     return b;
 }
 
+// The extended bits of a double, from the double's own bits: a value that comes as a
+// double need not pass through the x87 registers and memory to be taken apart.
+inline ExtendedBits BitsOf(double x) {
+    std::uint64_t u;
+    std::memcpy(&u, &x, 8);
+    ExtendedBits b;
+    b.value = x;
+    const unsigned sign = unsigned(u >> 63) << 15;
+    const unsigned field = unsigned(u >> 52) & 0x7FF;
+    const std::uint64_t fraction = u & ((std::uint64_t(1) << 52) - 1);
+    if (field == 0x7FF) {  // infinity or NaN
+        b.m = (std::uint64_t(1) << 63) | (fraction << 11);
+        b.se = sign | 0x7FFF;
+    } else if (field != 0) {
+        b.m = (std::uint64_t(1) << 63) | (fraction << 11);
+        b.se = sign | (field - 1023 + 16383);
+    } else if (fraction != 0) {  // a subnormal double is a normal extended value
+        const int shift = std::countl_zero(fraction);
+        b.m = fraction << shift;
+        b.se = sign | unsigned(16383 - 1074 + 63 - shift);
+    } else {
+        b.se = sign;
+    }
+    return b;
+}
+
 // Straight from the bits: the x87 compares cost more than the conversion's arithmetic.
 inline Decimal18 Decimal18Of(const ExtendedBits& b) {
     Decimal18 d;

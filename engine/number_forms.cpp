@@ -61,31 +61,22 @@ char* TwelveDigits(char* p, std::uint64_t v) {
     return p + 12;
 }
 
-// A value's significant digits as characters: |v| = 0.d[0]d[1]... * 10^(lead + 1).
-struct DigitText {
-    bool negative = false;
-    char buffer[18];
-    int first = 0;  // where d[0] stands in the buffer
-    int count = 18;
-    int lead = 0;  // decimal exponent of d[0]
-    const char* d() const { return buffer + first; }
-};
-
-// The value's first `keep` (1..18) significant digits: the exact 18-digit value with its
-// last digits dropped, half away from zero. A carry out of the first digit (99.96 to two
-// digits) gives 1 followed by zeros and one more in the exponent.
-// The same digits as one integer: |v| = q * 10^(lead - keep + 1), q of `keep` digits.
+// The value's first `keep` (1..18) significant digits as one integer: the exact 18-digit
+// value with its last digits dropped, half away from zero, |v| = q * 10^(lead - keep + 1).
+// A carry out of the first digit (99.96 to two digits) gives 1 followed by zeros and one
+// more in the exponent.
 struct KeptDigits {
     bool negative = false;
     std::uint64_t q = 0;
-    int lead = 0;
+    int lead = 0;  // decimal exponent of the first digit
 };
 KeptDigits KeepDigits(const ExtendedBits& bits, int keep) {
     const Decimal18 dec = Decimal18Of(bits);
     KeptDigits k;
     k.negative = dec.negative;
     k.lead = dec.exponent + 17;
-    k.q = DropDigits(dec.digits, 18 - keep);
+    // The result text's 15 digits are the common case: a division by a known constant.
+    k.q = keep == 15 ? DropDigitsBy<3>(dec.digits) : DropDigits(dec.digits, 18 - keep);
     if (k.q == kPow10[keep]) {
         k.q /= 10;
         ++k.lead;
@@ -93,15 +84,51 @@ KeptDigits KeepDigits(const ExtendedBits& bits, int keep) {
     return k;
 }
 
+// The same digits as characters without their trailing zeros:
+// |v| = 0.d[0]d[1]...d[count - 1] * 10^(lead + 1).
+struct DigitText {
+    bool negative = false;
+    char d[18];
+    int count = 0;
+    int lead = 0;  // decimal exponent of d[0]
+};
+
+// The digits of q (of `count` digits, the first not 0) without their trailing zeros. The
+// zeros go first, eight, four, two and one at a time, so that only the digits that are
+// written are made.
+DigitText DigitsOfInteger(bool negative, std::uint64_t q, int count, int lead) {
+    DigitText t;
+    t.negative = negative;
+    t.lead = lead;
+    while (count > 8 && q % 100000000u == 0) {
+        q /= 100000000u;
+        count -= 8;
+    }
+    if (count > 4 && q % 10000u == 0) {
+        q /= 10000u;
+        count -= 4;
+    }
+    if (count > 2 && q % 100u == 0) {
+        q /= 100u;
+        count -= 2;
+    }
+    if (count > 1 && q % 10u == 0) {
+        q /= 10u;
+        count -= 1;
+    }
+    t.count = count;
+    char* p = t.d + count;
+    for (; q >= 100; q /= 100) std::memcpy(p -= 2, kTwoDigits + 2 * (q % 100), 2);
+    if (q >= 10)
+        std::memcpy(p - 2, kTwoDigits + 2 * q, 2);
+    else
+        p[-1] = char('0' + q);
+    return t;
+}
+
 DigitText DigitsOf(const ExtendedBits& bits, int keep) {
     const KeptDigits k = KeepDigits(bits, keep);
-    DigitText t;
-    t.negative = k.negative;
-    t.lead = k.lead;
-    EighteenDigits(k.q, t.buffer);
-    t.first = 18 - keep;
-    t.count = keep;
-    return t;
+    return DigitsOfInteger(k.negative, k.q, keep, k.lead);
 }
 
 // Writes a NaN or an infinity in the spelling of the form at hand; false for a finite
@@ -118,28 +145,18 @@ bool AppendNonFinite(std::string& out, long double v, std::string_view nan, std:
 }
 
 // General form shared by the result text (15 digits, plain for exponents -3..15 of
-// 0.d1d2...) and the constants (18 digits, plain for -3..18).
-void AppendGeneral(std::string& out, long double v, int keep, int plain_max,
-                   std::string_view separator) {
-    const ExtendedBits bits = BitsOf(v);
-    if (!bits.Normal()) {
-        if (v == 0) {
-            out += '0';
-            return;
-        }
-        if (AppendNonFinite(out, v, "NAN", "INF", "-INF")) return;
-    }
-    const DigitText t = DigitsOf(bits, keep);
-    int count = t.count;
-    const char* digits = t.d();
-    while (count > 1 && digits[count - 1] == '0') --count;
+// 0.d1d2...) and the constants (18 digits, plain for -3..18), from the digits.
+void AppendGeneralDigits(std::string& out, const DigitText& t, int plain_max,
+                         std::string_view separator) {
+    const int count = t.count;
+    const char* digits = t.d;
     const int first = t.lead;
     const int e = first + 1;  // |v| = 0.d1d2... * 10^e
     // Built in a local buffer and appended once; a separator longer than any real one
     // is put in afterwards in place of a ".".
     if (separator.size() > 8) {
         std::string text;
-        AppendGeneral(text, v, keep, plain_max, ".");
+        AppendGeneralDigits(text, t, plain_max, ".");
         const std::size_t point = text.find('.');
         if (point != std::string::npos) text.replace(point, 1, separator);
         out += text;
@@ -183,6 +200,19 @@ void AppendGeneral(std::string& out, long double v, int keep, int plain_max,
     if (first < 0) *p++ = '-';
     p = WriteUnsigned(p, std::uint64_t(first < 0 ? -first : first));
     out.append(buf, p);
+}
+
+void AppendGeneral(std::string& out, long double v, int keep, int plain_max,
+                   std::string_view separator) {
+    const ExtendedBits bits = BitsOf(v);
+    if (!bits.Normal()) {
+        if (v == 0) {
+            out += '0';
+            return;
+        }
+        if (AppendNonFinite(out, v, "NAN", "INF", "-INF")) return;
+    }
+    AppendGeneralDigits(out, DigitsOf(bits, keep), plain_max, separator);
 }
 
 const long double kFixedMin = 0x1p-116L;
@@ -242,7 +272,7 @@ void AppendExponentForm(char* p, long double a) {
         }
     } else {
         const DigitText t = DigitsOf(BitsOf(a), 2);
-        kept = (t.d()[0] - '0') * 10 + (t.count > 1 ? t.d()[1] - '0' : 0);
+        kept = (t.d[0] - '0') * 10 + (t.count > 1 ? t.d[1] - '0' : 0);
         lead = t.lead;
     }
     *p++ = char('0' + kept / 10);
@@ -337,7 +367,10 @@ long double NumberTextValue(long double v) {
     return TextToNumber(text);
 }
 
-long double ResultTextValue(long double v) {
+namespace {
+
+template <class Value>
+long double ResultTextValueOf(Value v) {
     const ExtendedBits bits = BitsOf(v);
     if (v == 0) return 0.0L;  // written "0", whatever its sign
     if (bits.Normal()) {
@@ -359,6 +392,16 @@ long double ResultTextValue(long double v) {
     return TextToNumber(text);
 }
 
+}  // namespace
+
+long double ResultTextValue(long double v) {
+    return ResultTextValueOf(v);
+}
+
+long double ResultTextValue(double x) {
+    return ResultTextValueOf(x);
+}
+
 std::string NumberToText(long double v) {
     std::string s;
     AppendNumberText(s, v);
@@ -367,6 +410,40 @@ std::string NumberToText(long double v) {
 
 void AppendResultText(std::string& out, long double v, std::string_view separator) {
     AppendGeneral(out, v, 15, 15, separator);
+}
+
+void AppendRoundedResultText(std::string& out, double x, int d, std::string_view separator) {
+    // RoundToDecimals forms x * 10^d, rounds it to the integer n and gives n * 10^-d, both
+    // the power 10^-d and the product rounded to the extended format. Where n has at most
+    // 18 digits, that value lies within 2^-63 of n * 10^-d in relative terms, about a
+    // tenth of a unit of its 18th digit: its 18 digits, and so its text, are those of
+    // n * 10^-d, which are n's own. Every other x takes RoundToDecimals itself.
+    const long double scaled = d >= 0 && d <= 12 ? static_cast<long double>(x) * kExactPow10[d] : 0;
+    if (d >= 0 && d <= 12 && std::fabs(scaled) < 1e18L) {
+        const long long n = std::llrint(scaled);  // to nearest, ties to even, as rint
+        if (n == 0) {
+            out += '0';
+            return;
+        }
+        const std::uint64_t magnitude = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n);
+        int length = 1;
+        while (length < 19 && magnitude >= kPow10[length]) ++length;
+        std::uint64_t q = magnitude;
+        int lead = length - 1 - d;
+        int count = length;
+        if (length > 15) {  // the result text keeps 15 digits, rounded half away from zero
+            q = DropDigits(magnitude, length - 15);
+            count = 15;
+            if (q == kPow10[15]) {
+                q /= 10;
+                ++lead;
+            }
+        }
+        AppendGeneralDigits(out, DigitsOfInteger(n < 0, q, count, lead), 15, separator);
+        return;
+    }
+    bool overflow = false;
+    AppendResultText(out, RoundToDecimals(x, d, overflow), separator);
 }
 
 std::string ResultText(long double v, std::string_view separator) {

@@ -89,6 +89,11 @@ void AppendResultText(std::string& out, long double v, std::string_view separato
 // What TextToNumber gives for ResultText(v), computed from the digits without the text:
 // the value of a sample's number text put into a formula.
 long double ResultTextValue(long double v);
+long double ResultTextValue(double x);  // the same for a double, taken apart as a double
+
+// AppendResultText(out, RoundToDecimals(x, d, overflow), separator), for the numbers
+// of a list (the graph's samples), made from the rounded digits themselves.
+void AppendRoundedResultText(std::string& out, double x, int d, std::string_view separator);
 
 // The constants' 18-digit forms (decimal point ".").
 std::string ConstantGeneralText(long double v);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/number_text.h"
@@ -204,33 +205,38 @@ bool TGraph::FCalcXY(int decimals, std::string_view separator, std::vector<std::
 
     const SampledFormula formula(Formula, FVXY);
     std::vector<PointXY> samples(total);
-    // Built aside (a cancelled compute keeps the old lines), in strings kept from before.
-    std::vector<std::string> list = std::move(spare_lines_);
-    list.resize(total);
+    // The error text of each failed sample, in the order of the samples.
+    std::vector<std::pair<std::size_t, std::string>> gap_texts;
     for (std::size_t i = 0; i < total; ++i) {
-        if (progress && i % 64 == 0 && !progress(i, total)) {
-            spare_lines_ = std::move(list);
-            return false;
-        }
+        if (progress && i % 64 == 0 && !progress(i, total)) return false;
         PointXY& sample = samples[i];
         sample.x = static_cast<double>(static_cast<long double>(i) * step + x1);
         sample.y = SampleAt(formula, sample.x);
+        if (FErr) gap_texts.emplace_back(i, engine_.ErrorText);
+    }
+    if (progress) progress(total, total);
 
-        bool overflow = false;
+    // The list lines, built aside in strings kept from before, so that recomputing
+    // allocates nothing per sample; a line depends on its sample alone.
+    std::vector<std::string> list = std::move(spare_lines_);
+    list.resize(total);
+    auto gap = gap_texts.begin();
+    char number[24];
+    for (std::size_t i = 0; i < total; ++i) {
+        const PointXY& sample = samples[i];
         std::string& line = list[i];
         line.clear();
         line += '[';
-        line += std::to_string(i);
+        line.append(number, std::to_chars(number, number + sizeof number, i).ptr);
         line += ": ";
-        AppendResultText(line, RoundToDecimals(sample.x, decimals, overflow), separator);
+        AppendRoundedResultText(line, sample.x, decimals, separator);
         line += " ; ";
-        if (FErr)
-            line += engine_.ErrorText;  // a gap: why the sample has no value
+        if (gap != gap_texts.end() && gap->first == i)
+            line += (gap++)->second;  // a gap: why the sample has no value
         else
-            AppendResultText(line, RoundToDecimals(sample.y, decimals, overflow), separator);
+            AppendRoundedResultText(line, sample.y, decimals, separator);
         line += ']';
     }
-    if (progress) progress(total, total);
     FXY = std::move(samples);
     spare_lines_ = std::move(lines);
     lines = std::move(list);

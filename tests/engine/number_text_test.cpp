@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zentu {
 namespace {
@@ -391,6 +392,11 @@ TEST(NumberTextValue, ReadsAsTheTextDoes) {
         ASSERT_EQ(bits([v] { return ResultTextValue(v); }),
                   bits([v] { return TextToNumber(ResultText(v)); }))
             << ResultText(v);
+        // A sample point comes as a double, taken apart as one.
+        const double x = static_cast<double>(v);
+        ASSERT_EQ(bits([x] { return ResultTextValue(x); }),
+                  bits([x] { return TextToNumber(ResultText(x)); }))
+            << ResultText(x);
     };
     const long double edges[] = {
         0.0L,     4.9e-13L,  5e-13L,      1e5L,       1e7L,
@@ -401,6 +407,9 @@ TEST(NumberTextValue, ReadsAsTheTextDoes) {
              {std::nextafter(edge, -1.0L), edge, std::nextafter(edge, 1e300L)})
             for (const long double s : {v, -v}) check(s);
     for (const long double v : {std::numeric_limits<long double>::infinity(),
+                                (long double)std::numeric_limits<double>::denorm_min(),
+                                (long double)std::numeric_limits<double>::min() / 3,
+                                (long double)std::numeric_limits<double>::max(),
                                 -std::numeric_limits<long double>::infinity(),
                                 std::numeric_limits<long double>::quiet_NaN()})
         check(v);
@@ -412,6 +421,44 @@ TEST(NumberTextValue, ReadsAsTheTextDoes) {
         if (i % 5 == 0) v = static_cast<double>(v);                      // a sample point
         if (i % 2) v = -v;
         check(v);
+    }
+}
+
+// The list's rounded numbers are the result texts of RoundToDecimals, for every number
+// of decimals, at halves of the last decimal, for large, small, negative and odd values.
+TEST(RoundedResultText, IsTheResultTextOfTheRoundedValue) {
+    std::mt19937_64 random(1214);
+    std::uniform_real_distribution<double> exponent(-20, 22);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.125,
+                                  0.375,
+                                  2.5,
+                                  -2.5,
+                                  1e15,
+                                  1e18,
+                                  -1e18,
+                                  1e300,
+                                  5e-324,
+                                  0.0005,
+                                  123456789012345678.0,
+                                  999999999999999.5,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 100000; ++i) {
+        double v = std::pow(10.0, exponent(random)) * (1 + double(random() % 1000000) / 1e6);
+        if (i % 3 == 0) v = (std::nearbyint(v * 1e4) + 0.5) / 1e4;  // halves of a decimal
+        if (i % 2) v = -v;
+        values.push_back(v);
+    }
+    for (const double v : values) {
+        for (int d = -1; d <= 13; ++d) {
+            std::string fast = "[", slow = "[";
+            AppendRoundedResultText(fast, v, d, ",");
+            bool overflow = false;
+            AppendResultText(slow, RoundToDecimals(v, d, overflow), ",");
+            ASSERT_EQ(fast, slow) << v << " to " << d << " decimals";
+        }
     }
 }
 
