@@ -348,13 +348,14 @@ long double NumberTextValue(long double v) {
             case FixedRange::Written: {
                 // The fixed form's digits: all 18 when none reaches past the 12th decimal,
                 // else the value in units of 10^-12. Either text reads back as that decimal
-                // number, rounded once to the nearest extended value.
+                // number, rounded once to the nearest extended value. (A written value is
+                // not zero: its sign is its sign bit.)
                 const Decimal18 dec = Decimal18Of(bits);
                 const long double a =
                     dec.exponent >= -12
                         ? ScaleExactly(dec.digits, dec.exponent)
                         : ScaleExactly(DropDigits(dec.digits, -12 - dec.exponent), -12);
-                return v < 0 ? -a : a;
+                return bits.Negative() ? -a : a;
             }
             case FixedRange::Outside:
                 break;

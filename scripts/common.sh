@@ -11,8 +11,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # Loaded by name when the desktop program runs: the stand-ins for the designed fonts, and
 # the Turkish texts of Qt's own dialogs.
 RUN_PACKAGES=(fonts-liberation2 fonts-dejavu-core fonts-comfortaa qt6-translations-l10n)
-# The tests and benchmarks (xvfb: an X display for the start-up benchmark).
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+# The tests and benchmarks (xvfb: an X display for the start-up benchmark; muparser: the
+# integral benchmark's yardstick).
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev xvfb xauth)
 # Building the Debian package (dpkg-shlibdeps, file, the PNG icons) and checking it.
 PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin gzip lintian)
 CHECK_PACKAGES=(appstream desktop-file-utils man-db)
