@@ -23,6 +23,11 @@
 // again with TextToNumber (engine/number_text.h); this rounding is part of the
 // calculator's arithmetic.
 //
+// A formula sampled many times (INT, DIF, the graph) is prepared once as a SampledFormula:
+// where its shape allows, FormulaProgram (formula_program.h) computes each sample as the
+// passes would, number text and all, from the values alone (NumberTextValue gives what a
+// written number reads back as), and every other sample takes the passes over its text.
+//
 // Failures (division by zero, overflow, invalid operations, broken structure) are thrown
 // and caught by the innermost running EvaluateExpression, which sets ErrorFlag and
 // "Yazım Hatası..." and returns the previous AnswerStore. A syntax error only ends the
