@@ -220,9 +220,6 @@ namespace {
 
 using Parts = FormulaProgram::Parts;
 
-// Thrown where one sample leaves the program's rules: the text decides.
-struct Unsure {};
-
 // A number as a pass wrote it: its value when read back, and whether its text begins with
 // "-" (also for a negative value too small for the 12 decimals, which reads as -0).
 struct Written {
@@ -236,10 +233,15 @@ Written Write(long double r) {
 }
 
 // One sample's evaluation. Each function gives what the passes give for that part of the
-// text, and fails (EvalFailure) where they do.
+// text, and fails (EvalFailure) where they do. Where the sample leaves the program's rules
+// the evaluation is Unsure: it goes on with a stand-in value (cheaper than leaving at once
+// by an exception), and neither its value nor a failure after that point counts; the text
+// decides.
 class Evaluation {
   public:
     Evaluation(const Parts& parts, Written variable) : parts_(parts), variable_(variable) {}
+
+    bool Unsure() const { return unsure_; }
 
     // A sum as SumPass adds it, in full precision.
     long double SumValue(int index) const {
@@ -275,7 +277,10 @@ class Evaluation {
             b = SumValue(base.sum);
         } else {
             const Written token = Token(base);
-            if (token.minus) throw Unsure{};
+            if (token.minus) {
+                unsure_ = true;
+                return 1;
+            }
             b = token.value;
         }
         const Parts::Primary& exponent = parts_.primaries[std::size_t(f.exponent)];
@@ -341,6 +346,7 @@ class Evaluation {
 
     const Parts& parts_;
     Written variable_;
+    mutable bool unsure_ = false;
 };
 
 // Recursive descent over the tokens into Parts; false for any shape that the program does
@@ -507,14 +513,13 @@ class Parser {
     // is one the text has to decide (then so would every sample).
     template <class Compute>
     bool Fold(const Compute& compute, long double& value) const {
+        const Evaluation evaluation(parts_, {0, false});
         try {
-            value = compute(Evaluation(parts_, {0, false}));
+            value = compute(evaluation);
         } catch (const EvalFailure&) {
             return false;
-        } catch (const Unsure&) {
-            return false;
         }
-        return true;
+        return !evaluation.Unsure();
     }
 
     const std::vector<Token>& tokens_;
@@ -544,12 +549,16 @@ std::unique_ptr<const FormulaProgram> FormulaProgram::Compile(
 
 bool FormulaProgram::Run(double x, long double& value) const {
     if (!std::isfinite(x)) return false;
+    const Evaluation evaluation(*parts_, {ResultTextValue(x), x < 0});
+    long double v;
     try {
-        const Written variable{ResultTextValue(x), x < 0};
-        value = Evaluation(*parts_, variable).SumValue(parts_->root);
-    } catch (const Unsure&) {
-        return false;
+        v = evaluation.SumValue(parts_->root);
+    } catch (const EvalFailure&) {
+        if (evaluation.Unsure()) return false;
+        throw;
     }
+    if (evaluation.Unsure()) return false;
+    value = v;
     return true;
 }
 
