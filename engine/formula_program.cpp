@@ -433,6 +433,9 @@ class Parser {
             if (base.kind == Parts::PrimaryKind::Group &&
                 parts_.sums[std::size_t(base.sum)].signed_power_first)
                 return false;
+            // A negative number (a call of a constant argument) would leave every sample
+            // to the text.
+            if (base.kind == Parts::PrimaryKind::Constant && base.minus) return false;
             const int sign = TakeSign();
             f.exponent_sign = sign == 0 ? 1 : sign;
             f.power = true;
