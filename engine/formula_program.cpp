@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/internal.h"
+#include "engine/number_digits.h"
 
 namespace zentu {
 namespace {
@@ -227,9 +228,17 @@ struct Written {
     bool minus;
 };
 
-// The value a result has once written into the text and read back.
+// The value a result has once written into the text and read back; the common values
+// straight from their bits (a value of the fixed range is not zero, so its sign bit is
+// its "-").
 Written Write(long double r) {
-    return {NumberTextValue(r), r < 0};
+    const ExtendedBits bits = BitsOf(r);
+    Written w;
+    if (FixedTextValue(bits, w.value))
+        w.minus = bits.Negative();
+    else
+        w = {NumberTextValue(r), r < 0};
+    return w;
 }
 
 // One sample's evaluation. Each function gives what the passes give for that part of the

@@ -191,4 +191,21 @@ inline std::uint64_t DropDigits(std::uint64_t q, int drop) {
     return kDropDigits[std::size_t(drop)](q);
 }
 
+// What reading NumberToText back gives (NumberTextValue), for the values most often
+// written: normal values from 2^-40 up to 2^117, which the fixed form holds without a
+// compare at its edges. The fixed form's digits are all 18 when none reaches past the 12th
+// decimal, else the value in units of 10^-12; either text reads back as that decimal
+// number, rounded once. False for any other value.
+inline bool FixedTextValue(const ExtendedBits& bits, long double& value) {
+    constexpr int kBias = 16383;
+    const int biased = int(bits.Biased());
+    if (!bits.Normal() || biased <= kBias - 41 || biased >= kBias + 118) return false;
+    const Decimal18 dec = Decimal18Of(bits);
+    const long double a = dec.exponent >= -12
+                              ? ScaleExactly(dec.digits, dec.exponent)
+                              : ScaleExactly(DropDigits(dec.digits, -12 - dec.exponent), -12);
+    value = bits.Negative() ? -a : a;
+    return true;
+}
+
 }  // namespace zentu

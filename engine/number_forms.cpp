@@ -341,6 +341,8 @@ void AppendNumberText(std::string& out, long double v) {
 
 long double NumberTextValue(long double v) {
     const ExtendedBits bits = BitsOf(v);
+    long double fixed;
+    if (FixedTextValue(bits, fixed)) return fixed;
     if (bits.Normal() || v == 0) {
         switch (FixedRangeOf(bits)) {
             case FixedRange::Below:
