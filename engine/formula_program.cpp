@@ -108,6 +108,8 @@ bool Tokenise(const std::vector<std::string>& pieces, std::vector<Token>& tokens
             tokens.push_back({TokenKind::Variable});
         }
         // After a call or a constant, a number directly following it is multiplied with it.
+        // False when the call or constant ends right before a gap, where the "*" would
+        // depend on the sample's text (the variable's own "*" is always there).
         const auto join_after = [&](std::size_t p) {
             if (p < text.size() && (IsDigit(text[p]) || text[p] == '.'))
                 tokens.push_back({TokenKind::Times});
