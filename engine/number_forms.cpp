@@ -145,25 +145,13 @@ bool AppendNonFinite(std::string& out, long double v, std::string_view nan, std:
 }
 
 // General form shared by the result text (15 digits, plain for exponents -3..15 of
-// 0.d1d2...) and the constants (18 digits, plain for -3..18), from the digits.
-void AppendGeneralDigits(std::string& out, const DigitText& t, int plain_max,
-                         std::string_view separator) {
+// 0.d1d2...) and the constants (18 digits, plain for -3..18), from the digits. It takes
+// at most kRoundedResultTextRoom characters and the separator.
+char* WriteGeneralDigits(char* p, const DigitText& t, int plain_max, std::string_view separator) {
     const int count = t.count;
     const char* digits = t.d;
     const int first = t.lead;
     const int e = first + 1;  // |v| = 0.d1d2... * 10^e
-    // Built in a local buffer and appended once; a separator longer than any real one
-    // is put in afterwards in place of a ".".
-    if (separator.size() > 8) {
-        std::string text;
-        AppendGeneralDigits(text, t, plain_max, ".");
-        const std::size_t point = text.find('.');
-        if (point != std::string::npos) text.replace(point, 1, separator);
-        out += text;
-        return;
-    }
-    char buf[64];
-    char* p = buf;
     const auto put = [&p](const char* from, int n) {
         std::memcpy(p, from, std::size_t(n));
         p += n;
@@ -188,8 +176,7 @@ void AppendGeneralDigits(std::string& out, const DigitText& t, int plain_max,
             point();
             put(digits + e, count - e);
         }
-        out.append(buf, p);
-        return;
+        return p;
     }
     *p++ = digits[0];
     if (count > 1) {
@@ -198,8 +185,20 @@ void AppendGeneralDigits(std::string& out, const DigitText& t, int plain_max,
     }
     *p++ = 'E';
     if (first < 0) *p++ = '-';
-    p = WriteUnsigned(p, std::uint64_t(first < 0 ? -first : first));
-    out.append(buf, p);
+    return WriteUnsigned(p, std::uint64_t(first < 0 ? -first : first));
+}
+
+void AppendGeneralDigits(std::string& out, const DigitText& t, int plain_max,
+                         std::string_view separator) {
+    if (separator.size() <= 16) {  // built in a local buffer and appended once
+        char buf[kRoundedResultTextRoom + 16];
+        out.append(buf, WriteGeneralDigits(buf, t, plain_max, separator));
+        return;
+    }
+    const std::size_t old = out.size();
+    out.resize(old + kRoundedResultTextRoom + separator.size());
+    char* const end = WriteGeneralDigits(out.data() + old, t, plain_max, separator);
+    out.resize(std::size_t(end - out.data()));
 }
 
 void AppendGeneral(std::string& out, long double v, int keep, int plain_max,
@@ -415,7 +414,7 @@ void AppendResultText(std::string& out, long double v, std::string_view separato
     AppendGeneral(out, v, 15, 15, separator);
 }
 
-void AppendRoundedResultText(std::string& out, double x, int d, std::string_view separator) {
+char* WriteRoundedResultText(char* out, double x, int d, std::string_view separator) {
     // RoundToDecimals forms x * 10^d, rounds it to the integer n and gives n * 10^-d, both
     // the power 10^-d and the product rounded to the extended format. Where n has at most
     // 18 digits, that value lies within 2^-63 of n * 10^-d in relative terms, about a
@@ -425,8 +424,8 @@ void AppendRoundedResultText(std::string& out, double x, int d, std::string_view
     if (d >= 0 && d <= 12 && std::fabs(scaled) < 1e18L) {
         const long long n = std::llrint(scaled);  // to nearest, ties to even, as rint
         if (n == 0) {
-            out += '0';
-            return;
+            *out = '0';
+            return out + 1;
         }
         const std::uint64_t magnitude = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n);
         int length = 1;
@@ -442,11 +441,20 @@ void AppendRoundedResultText(std::string& out, double x, int d, std::string_view
                 ++lead;
             }
         }
-        AppendGeneralDigits(out, DigitsOfInteger(n < 0, q, count, lead), 15, separator);
-        return;
+        return WriteGeneralDigits(out, DigitsOfInteger(n < 0, q, count, lead), 15, separator);
     }
     bool overflow = false;
-    AppendResultText(out, RoundToDecimals(x, d, overflow), separator);
+    std::string text;
+    AppendResultText(text, RoundToDecimals(x, d, overflow), separator);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+void AppendRoundedResultText(std::string& out, double x, int d, std::string_view separator) {
+    const std::size_t old = out.size();
+    out.resize(old + kRoundedResultTextRoom + separator.size());
+    char* const end = WriteRoundedResultText(out.data() + old, x, d, separator);
+    out.resize(std::size_t(end - out.data()));
 }
 
 std::string ResultText(long double v, std::string_view separator) {

@@ -94,6 +94,10 @@ long double ResultTextValue(double x);  // the same for a double, taken apart as
 // AppendResultText(out, RoundToDecimals(x, d, overflow), separator), for the numbers
 // of a list (the graph's samples), made from the rounded digits themselves.
 void AppendRoundedResultText(std::string& out, double x, int d, std::string_view separator);
+// The same text written at `out`, which has room for kRoundedResultTextRoom characters
+// and the separator; gives the end of what it wrote.
+inline constexpr std::size_t kRoundedResultTextRoom = 32;
+char* WriteRoundedResultText(char* out, double x, int d, std::string_view separator);
 
 // The constants' 18-digit forms (decimal point ".").
 std::string ConstantGeneralText(long double v);

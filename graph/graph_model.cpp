@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -217,25 +218,32 @@ bool TGraph::FCalcXY(int decimals, std::string_view separator, std::vector<std::
     if (progress) progress(total, total);
 
     // The list lines, built aside in strings kept from before, so that recomputing
-    // allocates nothing per sample; a line depends on its sample alone.
+    // allocates nothing per sample; a line depends on its sample alone. Each line is
+    // written into one buffer, with room for two numbers, and copied into its string.
     std::vector<std::string> list = std::move(spare_lines_);
     list.resize(total);
+    std::vector<char> buffer(2 * (kRoundedResultTextRoom + separator.size()) + 32);
     auto gap = gap_texts.begin();
-    char number[24];
     for (std::size_t i = 0; i < total; ++i) {
         const PointXY& sample = samples[i];
+        char* p = buffer.data();
+        *p++ = '[';
+        p = std::to_chars(p, p + 20, i).ptr;
+        *p++ = ':';
+        *p++ = ' ';
+        p = WriteRoundedResultText(p, sample.x, decimals, separator);
+        std::memcpy(p, " ; ", 3);
+        p += 3;
         std::string& line = list[i];
-        line.clear();
-        line += '[';
-        line.append(number, std::to_chars(number, number + sizeof number, i).ptr);
-        line += ": ";
-        AppendRoundedResultText(line, sample.x, decimals, separator);
-        line += " ; ";
-        if (gap != gap_texts.end() && gap->first == i)
+        if (gap != gap_texts.end() && gap->first == i) {
+            line.assign(buffer.data(), p);
             line += (gap++)->second;  // a gap: why the sample has no value
-        else
-            AppendRoundedResultText(line, sample.y, decimals, separator);
-        line += ']';
+            line += ']';
+            continue;
+        }
+        p = WriteRoundedResultText(p, sample.y, decimals, separator);
+        *p++ = ']';
+        line.assign(buffer.data(), p);
     }
     FXY = std::move(samples);
     spare_lines_ = std::move(lines);
