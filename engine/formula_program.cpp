@@ -320,15 +320,18 @@ class Evaluation {
     // it when that sign stands first in the text or after another sign: its own "-" when
     // it has one, else the term's sign only in the first term (a later term's sign follows
     // a number). What the products leave of the term's sign, SumPass folds in at the end.
+    //
+    // A sign is applied as the passes apply it, by a multiplication by -1 or 1, here the
+    // same as negating or leaving the value (for zeros too).
     long double TermValue(int index, bool first) const {
         const Parts::Term& t = parts_.terms[std::size_t(index)];
         Written written = Factor(t.first);
-        long double pending = t.sign;
+        bool pending_minus = t.sign < 0;
         for (int s = t.steps_begin; s < t.steps_end; ++s) {
             long double left = written.value;
             if (!written.minus && first) {
-                left = pending * left;
-                pending = 1;
+                if (pending_minus) left = -left;
+                pending_minus = false;
             }
             const Parts::Step& step = parts_.steps[std::size_t(s)];
             const Parts::Factor& f = parts_.factors[std::size_t(step.factor)];
@@ -338,21 +341,21 @@ class Evaluation {
                 // A group on the right is reduced to its full value, not written first.
                 long double v = SumValue(p.sum);
                 if (step.divide) {
-                    v *= step.sign;
+                    if (step.sign < 0) v = -v;
                     r = Divide(left, v);
                 } else {
-                    r = Checked(left * step.sign * v);
+                    if (step.sign < 0) left = -left;
+                    r = Checked(left * v);
                 }
             } else {
                 const Written right = Factor(step.factor);
-                const int sign = right.minus ? -step.sign : step.sign;
+                if (right.minus != (step.sign < 0)) left = -left;
                 const long double magnitude = std::fabs(right.value);
-                left = left * sign;
                 r = step.divide ? Divide(left, magnitude) : Checked(left * magnitude);
             }
             written = Write(r);
         }
-        return pending * written.value;
+        return pending_minus ? -written.value : written.value;
     }
 
     const Parts& parts_;
