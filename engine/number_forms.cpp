@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The written forms: the engine's internal text, the result text and the constants'
 // 18-digit forms, all from the exact digits.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -422,7 +423,13 @@ char* WriteRoundedResultText(char* out, double x, int d, std::string_view separa
     // n * 10^-d, which are n's own. Every other x takes RoundToDecimals itself.
     const long double scaled = d >= 0 && d <= 12 ? static_cast<long double>(x) * kExactPow10[d] : 0;
     if (d >= 0 && d <= 12 && std::fabs(scaled) < 1e18L) {
-        const long long n = std::llrint(scaled);  // to nearest, ties to even, as rint
+        // To the nearest integer, ties to even, as rint does: below 2^62 in magnitude, the
+        // sum with 1.5 * 2^63 has units as its last place, so its significand is that
+        // integer plus 1.5 * 2^63.
+        const long double shifted = scaled + 0x1.8p63L;
+        std::uint64_t significand;
+        std::memcpy(&significand, &shifted, 8);
+        const auto n = static_cast<long long>(significand - 0xC000000000000000ULL);
         if (n == 0) {
             *out = '0';
             return out + 1;
@@ -430,6 +437,24 @@ char* WriteRoundedResultText(char* out, double x, int d, std::string_view separa
         const std::uint64_t magnitude = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n);
         int length = 1;
         while (length < 19 && magnitude >= kPow10[length]) ++length;
+        if (length <= 15 && length - d >= -3) {
+            // The plain form of n * 10^-d itself: the whole part, then the decimals without
+            // their trailing zeros.
+            char* p = out;
+            if (n < 0) *p++ = '-';
+            std::uint64_t whole = magnitude / kPow10[d], fraction = magnitude % kPow10[d];
+            p = std::to_chars(p, p + 20, whole).ptr;
+            if (fraction == 0) return p;
+            int places = d;
+            while (fraction % 10 == 0) {
+                fraction /= 10;
+                --places;
+            }
+            std::memcpy(p, separator.data(), separator.size());
+            p += separator.size();
+            for (char* c = p + places; c != p; fraction /= 10) *--c = char('0' + fraction % 10);
+            return p + places;
+        }
         std::uint64_t q = magnitude;
         int lead = length - 1 - d;
         int count = length;
