@@ -363,6 +363,11 @@ class Evaluation {
     mutable bool unsure_ = false;
 };
 
+// Each level of groups and calls costs the passes at most a few frames (an expansion, a
+// power pass, a product pass and a group's own product pass).
+constexpr int kFramesPerLevel = 4;
+constexpr int kDeepestNesting = Engine::kMaxDepth / kFramesPerLevel - 4;
+
 // Recursive descent over the tokens into Parts; false for any shape that the program does
 // not cover. Pieces without the variable are computed as soon as they are complete.
 class Parser {
@@ -482,6 +487,9 @@ class Parser {
                 break;
             case TokenKind::Call:
             case TokenKind::Open: {
+                // Deeper formulas would leave too little room below Engine::kMaxDepth for
+                // the program to run (see NestingBound); the passes take them.
+                if (depth_ == kDeepestNesting) return false;
                 ++pos_;
                 const bool call = token.kind == TokenKind::Call;
                 deepest_ = std::max(deepest_, ++depth_);
@@ -558,9 +566,7 @@ std::unique_ptr<const FormulaProgram> FormulaProgram::Compile(
     std::unique_ptr<FormulaProgram> program(new FormulaProgram());
     Parser parser(tokens, *program->parts_);
     if (!parser.ParseFormula()) return nullptr;
-    // Each level of groups and calls costs the passes at most a few frames (an expansion,
-    // a power pass, a product pass and a group's own product pass).
-    program->nesting_bound_ = 4 * (parser.deepest() + 2);
+    program->nesting_bound_ = kFramesPerLevel * (parser.deepest() + 2);
     return program;
 }
 
