@@ -367,6 +367,7 @@ class Evaluation {
 // power pass, a product pass and a group's own product pass).
 constexpr int kFramesPerLevel = 4;
 constexpr int kDeepestNesting = Engine::kMaxDepth / kFramesPerLevel - 4;
+constexpr std::size_t kLongestFormula = 1 << 16;
 
 // Recursive descent over the tokens into Parts; false for any shape that the program does
 // not cover. Pieces without the variable are computed as soon as they are complete.
@@ -561,6 +562,11 @@ FormulaProgram::~FormulaProgram() = default;
 
 std::unique_ptr<const FormulaProgram> FormulaProgram::Compile(
     const std::vector<std::string>& pieces) {
+    // Formulas are short lines; a very long one is left to the passes rather than held
+    // as tokens of several times its size.
+    std::size_t length = 0;
+    for (const std::string& piece : pieces) length += piece.size();
+    if (length > kLongestFormula) return nullptr;
     std::vector<Token> tokens;
     if (!Tokenise(pieces, tokens) || tokens.empty()) return nullptr;
     std::unique_ptr<FormulaProgram> program(new FormulaProgram());
