@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/formula_program.h"
 #include "engine/internal.h"
 
 namespace zentu {
@@ -114,6 +115,7 @@ SampledFormula::SampledFormula(std::string_view formula, std::string_view variab
     for (std::string& piece : pieces_)
         piece.resize(std::size_t(NormalizeChars(piece, piece.data(), open, close) - piece.data()));
     balanced_ = open == close;
+    if (balanced_) program_ = FormulaProgram::Compile(pieces_);
 }
 
 long double Engine::TrapezoidIntegral(std::string_view formula, std::string_view variable,

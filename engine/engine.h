@@ -23,6 +23,11 @@
 // again with TextToNumber (engine/number_text.h); this rounding is part of the
 // calculator's arithmetic.
 //
+// A formula sampled many times (INT, DIF, the graph) is prepared once as a SampledFormula:
+// where its shape allows, FormulaProgram (formula_program.h) computes each sample as the
+// passes would, number text and all, from the values alone (NumberTextValue gives what a
+// written number reads back as), and every other sample takes the passes over its text.
+//
 // Failures (division by zero, overflow, invalid operations, broken structure) are thrown
 // and caught by the innermost running EvaluateExpression, which sets ErrorFlag and
 // "Yazım Hatası..." and returns the previous AnswerStore. A syntax error only ends the
@@ -65,18 +70,27 @@ class Engine;
 // An operation of the function library (engine/internal.h).
 enum class Op : unsigned char;
 
+class FormulaProgram;
+
 // A formula to be evaluated at many values of its variable (INT, DIF, the graph's
-// samples), cut at the variable's places and normalised once. Engine::EvaluateAt(f, x)
-// gives exactly what EvaluateExpression gives for the formula with the result text of x
-// put in place of the variable (see SubstituteVariable).
+// samples), prepared once: cut at the variable's places and normalised, and, where its
+// shape allows, worked out into the arithmetic that the passes would carry out on it
+// (engine/formula_program.h). Engine::EvaluateAt(f, x) gives exactly what
+// EvaluateExpression gives for the formula with the result text of x put in place of the
+// variable (see SubstituteVariable): the same value to the last bit, the same error state
+// and the same effect on AnswerStore.
 class SampledFormula {
   public:
     SampledFormula(std::string_view formula, std::string_view variable);
+    // Whether the samples are computed by the formula's program rather than by the passes
+    // over its text (a sample whose value the program cannot settle still takes the text).
+    bool HasProgram() const { return program_ != nullptr; }
 
   private:
     friend class Engine;
-    std::vector<std::string> pieces_;  // normalised text around the variable's places
-    bool balanced_ = true;             // as many "(" as ")"
+    std::vector<std::string> pieces_;                // normalised text around the variable's places
+    bool balanced_ = true;                           // as many "(" as ")"
+    std::shared_ptr<const FormulaProgram> program_;  // none: every sample takes the passes
 };
 
 class Engine {
@@ -121,8 +135,8 @@ class Engine {
     struct DepthGuard;
 
     // ---- The passes (evaluate.cpp, expand.cpp, passes.cpp) ------------------------------
-    template <class Fill>
-    long double EvaluateFilled(const Fill& fill);
+    template <class Passes>
+    long double EvaluateGuarded(const Passes& passes);
     bool NormalizeInto(std::string_view text, std::string& out);
     bool FinishNormalized(std::string& out, bool balanced);
     long double Evaluate(std::string_view normalized);

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The engine entry, normalisation and the error state.
 #include "engine/engine.h"
+#include "engine/formula_program.h"
 #include "engine/internal.h"
 
 namespace zentu {
 
 Engine::Engine() = default;
 
-// The frame of every evaluation: `fill` writes the normalised text into the work buffer
-// (or reports why there is none), then the passes run on it.
-template <class Fill>
-long double Engine::EvaluateFilled(const Fill& fill) {
+// The frame of every evaluation: `passes` normalises and evaluates, and stores the value
+// in AnswerStore when the passes complete; failures and cancellation are handled here.
+template <class Passes>
+long double Engine::EvaluateGuarded(const Passes& passes) {
     const bool outermost = evaluations_ == 0;
     const long double before = AnswerStore;
     if (outermost) {
@@ -28,8 +29,7 @@ long double Engine::EvaluateFilled(const Fill& fill) {
         // own, can still be cancelled.
         if (!outermost) CountWork(1);
         DepthGuard guard(*this);
-        Scratch work(buffers_);
-        if (fill(work.str())) AnswerStore = Evaluate(work.str());
+        passes();
     } catch (const EvalFailure&) {
         ErrorFlag = true;
         ErrorText = kFailureError;
@@ -48,17 +48,31 @@ long double Engine::EvaluateFilled(const Fill& fill) {
 }
 
 long double Engine::EvaluateExpression(std::string_view text) {
-    return EvaluateFilled([this, text](std::string& out) { return NormalizeInto(text, out); });
+    return EvaluateGuarded([this, text] {
+        Scratch work(buffers_);
+        if (NormalizeInto(text, work.str())) AnswerStore = Evaluate(work.str());
+    });
 }
 
-// The sample's result text goes into every gap of the prepared formula; the result is the
-// same as evaluating the substituted text, without substituting and normalising again.
+// The formula's program computes the sample where it can; otherwise the sample's result
+// text goes into every gap of the prepared formula and the passes run on that text, which
+// is already normalised. Either way the result is that of evaluating the substituted text.
 long double Engine::EvaluateAt(const SampledFormula& formula, double x) {
-    Scratch value(buffers_);
-    AppendResultText(value.str(), x);
-    return EvaluateFilled([&](std::string& out) {
-        if (formula.balanced_) JoinAtVariable(formula.pieces_, value.str(), out);
-        return FinishNormalized(out, formula.balanced_);
+    return EvaluateGuarded([&] {
+        const FormulaProgram* program = formula.program_.get();
+        if (program && depth_ + program->NestingBound() <= kMaxDepth) {
+            // A balanced text without syntax errors: normalising it only arms the report.
+            SyntaxErrorArmed = true;
+            long double v;
+            if (program->Run(x, v)) {
+                AnswerStore = v;
+                return;
+            }
+        }
+        Scratch value(buffers_), work(buffers_);
+        AppendResultText(value.str(), x);
+        if (formula.balanced_) JoinAtVariable(formula.pieces_, value.str(), work.str());
+        if (FinishNormalized(work.str(), formula.balanced_)) AnswerStore = Evaluate(work.str());
     });
 }
 

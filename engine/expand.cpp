@@ -16,14 +16,6 @@
 namespace zentu {
 namespace {
 
-// What happens to a name's argument.
-enum class Family : unsigned char {
-    Numeric,   // reduced to one value by a nested run of the passes
-    Text,      // handed over as text; the operation splits and evaluates it
-    Ignored,   // cut out and dropped
-    Constant,  // no argument: the name alone is replaced
-};
-
 struct Name {
     std::string_view text;  // compared literally: a function's name with its "("
     Family family;
@@ -163,6 +155,23 @@ std::string ConstantText(std::string_view name) {
     return {};
 }
 
+bool RecogniseName(std::string_view text, std::size_t p, RecognisedName& found) {
+    if (text[p] == '_') {
+        const std::string_view rest = text.substr(p);
+        for (std::size_t i = 0; i < std::size(kConstants); ++i) {
+            if (rest.starts_with(kConstants[i].name)) {
+                found = {Family::Constant, Op::Pi, kConstants[i].name.size(), ConstantTexts()[i]};
+                return true;
+            }
+        }
+        return false;
+    }
+    const Name* name = NameAt(text, p);
+    if (!name) return false;
+    found = {name->family, name->op, name->text.size(), {}};
+    return true;
+}
+
 // A call's or constant's value is joined by "*" to a value directly before it (a number,
 // a closing parenthesis or a factorial mark) and to a number directly after it, so "2PI"
 // is twice π and "PI2" too. The "*" also keeps a negative value's "-" from being read as
@@ -208,28 +217,21 @@ void Engine::ExpandInto(std::string_view text, std::string& out) {
             p += len;
             continue;
         }
-        if (ch == '_') {
-            std::size_t i = 0;
-            while (i < std::size(kConstants) && !text.substr(p).starts_with(kConstants[i].name))
-                ++i;
-            if (i == std::size(kConstants)) {
-                ReportSyntaxError(text, p);
-                continue;
-            }
-            p += kConstants[i].name.size();
-            JoinBefore(out);
-            out += ConstantTexts()[i];
-            JoinAfter(out, text, p);
-            continue;
-        }
-        const Name* name = NameAt(text, p);
-        if (!name) {
+        RecognisedName name;
+        if (!RecogniseName(text, p, name)) {
             ReportSyntaxError(text, p);
             continue;
         }
-        p += name->text.size() - 1;  // on the "(" of a function, on the "I" of PI
+        if (!name.inserted.empty()) {  // a named constant: its text, read with all its digits
+            p += name.length;
+            JoinBefore(out);
+            out += name.inserted;
+            JoinAfter(out, text, p);
+            continue;
+        }
+        p += name.length - 1;  // on the "(" of a function, on the "I" of PI
         long double r = 0;
-        switch (name->family) {
+        switch (name.family) {
             case Family::Constant:
                 ++p;
                 r = std::numbers::pi_v<long double>;
@@ -243,15 +245,15 @@ void Engine::ExpandInto(std::string_view text, std::string& out) {
                 } else {
                     v = Evaluate(argument);
                 }
-                r = ApplyNumeric(name->op, v);
+                r = ApplyNumeric(name.op, v);
                 break;
             }
             case Family::Text:
-                r = ApplyTextFunction(name->op, ExtractArgument(text, p));
+                r = ApplyTextFunction(name.op, ExtractArgument(text, p));
                 break;
             case Family::Ignored:
                 ExtractArgument(text, p);
-                r = name->op == Op::Ans ? AnswerStore : ApplySeriesFunction(name->op);
+                r = name.op == Op::Ans ? AnswerStore : ApplySeriesFunction(name.op);
                 break;
         }
         JoinBefore(out);

@@ -186,6 +186,25 @@ enum class Op : unsigned char {
     Pi,
 };
 
+// What happens to a name's argument in the expansion pass.
+enum class Family : unsigned char {
+    Numeric,   // reduced to one value by a nested run of the passes
+    Text,      // handed over as text; the operation splits and evaluates it
+    Ignored,   // cut out and dropped
+    Constant,  // no argument: the name alone is replaced
+};
+
+// A name as the expansion pass recognises it at a letter or "_".
+struct RecognisedName {
+    Family family = Family::Constant;
+    Op op = Op::Pi;             // PI and the named constants: Op::Pi
+    std::size_t length = 0;     // characters of the name, a function's "(" included
+    std::string_view inserted;  // a named constant ("_C"): the text put in its place
+};
+// The name that stands at text[p], in the expansion pass's order of recognition; false
+// when none does (a syntax error there).
+bool RecogniseName(std::string_view text, std::size_t p, RecognisedName& found);
+
 long double ApplyNumeric(Op op, long double x);
 // The pieces of a formula cut at its variable (SampledFormula) joined again, with
 // value_text in every place of the variable.

@@ -47,6 +47,13 @@ inline constexpr long double kExactPow10[28] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L
                                                 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
                                                 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
+// mant * 10^p for |p| <= 27: an exact integer and an exact power of ten, so one correctly
+// rounded multiplication or division. Every reading of a decimal number that comes down to
+// it gives the nearest value of that number, however its digits were written.
+inline long double ScaleExactly(std::uint64_t mant, int p) {
+    return p >= 0 ? (long double)mant * kExactPow10[p] : (long double)mant / kExactPow10[-p];
+}
+
 // For a binary exponent b (a value in [2^b, 2^(b+1))), the normalised 64-bit significand
 // of the power of ten just above the estimate floor(b * log10(2)) when that power lies in
 // the same binade, else all ones: a value whose normalised significand reaches it has
@@ -107,6 +114,32 @@ inline ExtendedBits BitsOf(long double v) {
     return b;
 }
 
+// The extended bits of a double, from the double's own bits: a value that comes as a
+// double need not pass through the x87 registers and memory to be taken apart.
+inline ExtendedBits BitsOf(double x) {
+    std::uint64_t u;
+    std::memcpy(&u, &x, 8);
+    ExtendedBits b;
+    b.value = x;
+    const unsigned sign = unsigned(u >> 63) << 15;
+    const unsigned field = unsigned(u >> 52) & 0x7FF;
+    const std::uint64_t fraction = u & ((std::uint64_t(1) << 52) - 1);
+    if (field == 0x7FF) {  // infinity or NaN
+        b.m = (std::uint64_t(1) << 63) | (fraction << 11);
+        b.se = sign | 0x7FFF;
+    } else if (field != 0) {
+        b.m = (std::uint64_t(1) << 63) | (fraction << 11);
+        b.se = sign | (field - 1023 + 16383);
+    } else if (fraction != 0) {  // a subnormal double is a normal extended value
+        const int shift = std::countl_zero(fraction);
+        b.m = fraction << shift;
+        b.se = sign | unsigned(16383 - 1074 + 63 - shift);
+    } else {
+        b.se = sign;
+    }
+    return b;
+}
+
 // Straight from the bits: the x87 compares cost more than the conversion's arithmetic.
 inline Decimal18 Decimal18Of(const ExtendedBits& b) {
     Decimal18 d;
@@ -156,6 +189,23 @@ inline constexpr auto kDropDigits = DropTable(std::make_index_sequence<19>());
 
 inline std::uint64_t DropDigits(std::uint64_t q, int drop) {
     return kDropDigits[std::size_t(drop)](q);
+}
+
+// What reading NumberToText back gives (NumberTextValue), for the values most often
+// written: normal values from 2^-40 up to 2^117, which the fixed form holds without a
+// compare at its edges. The fixed form's digits are all 18 when none reaches past the 12th
+// decimal, else the value in units of 10^-12; either text reads back as that decimal
+// number, rounded once. False for any other value.
+inline bool FixedTextValue(const ExtendedBits& bits, long double& value) {
+    constexpr int kBias = 16383;
+    const int biased = int(bits.Biased());
+    if (!bits.Normal() || biased <= kBias - 41 || biased >= kBias + 118) return false;
+    const Decimal18 dec = Decimal18Of(bits);
+    const long double a = dec.exponent >= -12
+                              ? ScaleExactly(dec.digits, dec.exponent)
+                              : ScaleExactly(DropDigits(dec.digits, -12 - dec.exponent), -12);
+    value = bits.Negative() ? -a : a;
+    return true;
 }
 
 }  // namespace zentu

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The written forms: the engine's internal text, the result text and the constants'
 // 18-digit forms, all from the exact digits.
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -61,33 +62,74 @@ char* TwelveDigits(char* p, std::uint64_t v) {
     return p + 12;
 }
 
-// A value's significant digits as characters: |v| = 0.d[0]d[1]... * 10^(lead + 1).
+// The value's first `keep` (1..18) significant digits as one integer: the exact 18-digit
+// value with its last digits dropped, half away from zero, |v| = q * 10^(lead - keep + 1).
+// A carry out of the first digit (99.96 to two digits) gives 1 followed by zeros and one
+// more in the exponent.
+struct KeptDigits {
+    bool negative = false;
+    std::uint64_t q = 0;
+    int lead = 0;  // decimal exponent of the first digit
+};
+KeptDigits KeepDigits(const ExtendedBits& bits, int keep) {
+    const Decimal18 dec = Decimal18Of(bits);
+    KeptDigits k;
+    k.negative = dec.negative;
+    k.lead = dec.exponent + 17;
+    // The result text's 15 digits are the common case: a division by a known constant.
+    k.q = keep == 15 ? DropDigitsBy<3>(dec.digits) : DropDigits(dec.digits, 18 - keep);
+    if (k.q == kPow10[keep]) {
+        k.q /= 10;
+        ++k.lead;
+    }
+    return k;
+}
+
+// The same digits as characters without their trailing zeros:
+// |v| = 0.d[0]d[1]...d[count - 1] * 10^(lead + 1).
 struct DigitText {
     bool negative = false;
-    char buffer[18];
-    int first = 0;  // where d[0] stands in the buffer
-    int count = 18;
+    char d[18];
+    int count = 0;
     int lead = 0;  // decimal exponent of d[0]
-    const char* d() const { return buffer + first; }
 };
 
-// The value's first `keep` (1..18) significant digits: the exact 18-digit value with its
-// last digits dropped, half away from zero. A carry out of the first digit (99.96 to two
-// digits) gives 1 followed by zeros and one more in the exponent.
-DigitText DigitsOf(const ExtendedBits& bits, int keep) {
-    const Decimal18 dec = Decimal18Of(bits);
+// The digits of q (of `count` digits, the first not 0) without their trailing zeros. The
+// zeros go first, eight, four, two and one at a time, so that only the digits that are
+// written are made.
+DigitText DigitsOfInteger(bool negative, std::uint64_t q, int count, int lead) {
     DigitText t;
-    t.negative = dec.negative;
-    t.lead = dec.exponent + 17;
-    std::uint64_t q = DropDigits(dec.digits, 18 - keep);
-    if (q == kPow10[keep]) {
-        q /= 10;
-        ++t.lead;
+    t.negative = negative;
+    t.lead = lead;
+    while (count > 8 && q % 100000000u == 0) {
+        q /= 100000000u;
+        count -= 8;
     }
-    EighteenDigits(q, t.buffer);
-    t.first = 18 - keep;
-    t.count = keep;
+    if (count > 4 && q % 10000u == 0) {
+        q /= 10000u;
+        count -= 4;
+    }
+    if (count > 2 && q % 100u == 0) {
+        q /= 100u;
+        count -= 2;
+    }
+    if (count > 1 && q % 10u == 0) {
+        q /= 10u;
+        count -= 1;
+    }
+    t.count = count;
+    char* p = t.d + count;
+    for (; q >= 100; q /= 100) std::memcpy(p -= 2, kTwoDigits + 2 * (q % 100), 2);
+    if (q >= 10)
+        std::memcpy(p - 2, kTwoDigits + 2 * q, 2);
+    else
+        p[-1] = char('0' + q);
     return t;
+}
+
+DigitText DigitsOf(const ExtendedBits& bits, int keep) {
+    const KeptDigits k = KeepDigits(bits, keep);
+    return DigitsOfInteger(k.negative, k.q, keep, k.lead);
 }
 
 // Writes a NaN or an infinity in the spelling of the form at hand; false for a finite
@@ -104,35 +146,13 @@ bool AppendNonFinite(std::string& out, long double v, std::string_view nan, std:
 }
 
 // General form shared by the result text (15 digits, plain for exponents -3..15 of
-// 0.d1d2...) and the constants (18 digits, plain for -3..18).
-void AppendGeneral(std::string& out, long double v, int keep, int plain_max,
-                   std::string_view separator) {
-    const ExtendedBits bits = BitsOf(v);
-    if (!bits.Normal()) {
-        if (v == 0) {
-            out += '0';
-            return;
-        }
-        if (AppendNonFinite(out, v, "NAN", "INF", "-INF")) return;
-    }
-    const DigitText t = DigitsOf(bits, keep);
-    int count = t.count;
-    const char* digits = t.d();
-    while (count > 1 && digits[count - 1] == '0') --count;
+// 0.d1d2...) and the constants (18 digits, plain for -3..18), from the digits. It takes
+// at most kRoundedResultTextRoom characters and the separator.
+char* WriteGeneralDigits(char* p, const DigitText& t, int plain_max, std::string_view separator) {
+    const int count = t.count;
+    const char* digits = t.d;
     const int first = t.lead;
     const int e = first + 1;  // |v| = 0.d1d2... * 10^e
-    // Built in a local buffer and appended once; a separator longer than any real one
-    // is put in afterwards in place of a ".".
-    if (separator.size() > 8) {
-        std::string text;
-        AppendGeneral(text, v, keep, plain_max, ".");
-        const std::size_t point = text.find('.');
-        if (point != std::string::npos) text.replace(point, 1, separator);
-        out += text;
-        return;
-    }
-    char buf[64];
-    char* p = buf;
     const auto put = [&p](const char* from, int n) {
         std::memcpy(p, from, std::size_t(n));
         p += n;
@@ -157,8 +177,7 @@ void AppendGeneral(std::string& out, long double v, int keep, int plain_max,
             point();
             put(digits + e, count - e);
         }
-        out.append(buf, p);
-        return;
+        return p;
     }
     *p++ = digits[0];
     if (count > 1) {
@@ -167,8 +186,33 @@ void AppendGeneral(std::string& out, long double v, int keep, int plain_max,
     }
     *p++ = 'E';
     if (first < 0) *p++ = '-';
-    p = WriteUnsigned(p, std::uint64_t(first < 0 ? -first : first));
-    out.append(buf, p);
+    return WriteUnsigned(p, std::uint64_t(first < 0 ? -first : first));
+}
+
+void AppendGeneralDigits(std::string& out, const DigitText& t, int plain_max,
+                         std::string_view separator) {
+    if (separator.size() <= 16) {  // built in a local buffer and appended once
+        char buf[kRoundedResultTextRoom + 16];
+        out.append(buf, WriteGeneralDigits(buf, t, plain_max, separator));
+        return;
+    }
+    const std::size_t old = out.size();
+    out.resize(old + kRoundedResultTextRoom + separator.size());
+    char* const end = WriteGeneralDigits(out.data() + old, t, plain_max, separator);
+    out.resize(std::size_t(end - out.data()));
+}
+
+void AppendGeneral(std::string& out, long double v, int keep, int plain_max,
+                   std::string_view separator) {
+    const ExtendedBits bits = BitsOf(v);
+    if (!bits.Normal()) {
+        if (v == 0) {
+            out += '0';
+            return;
+        }
+        if (AppendNonFinite(out, v, "NAN", "INF", "-INF")) return;
+    }
+    AppendGeneralDigits(out, DigitsOf(bits, keep), plain_max, separator);
 }
 
 const long double kFixedMin = 0x1p-116L;
@@ -228,7 +272,7 @@ void AppendExponentForm(char* p, long double a) {
         }
     } else {
         const DigitText t = DigitsOf(BitsOf(a), 2);
-        kept = (t.d()[0] - '0') * 10 + (t.count > 1 ? t.d()[1] - '0' : 0);
+        kept = (t.d[0] - '0') * 10 + (t.count > 1 ? t.d[1] - '0' : 0);
         lead = t.lead;
     }
     *p++ = char('0' + kept / 10);
@@ -295,6 +339,72 @@ void AppendNumberText(std::string& out, long double v) {
     out.append(buf, p);
 }
 
+long double NumberTextValue(long double v) {
+    const ExtendedBits bits = BitsOf(v);
+    long double fixed;
+    if (FixedTextValue(bits, fixed)) return fixed;
+    if (bits.Normal() || v == 0) {
+        switch (FixedRangeOf(bits)) {
+            case FixedRange::Below:
+                return v < 0 ? -0.0L : 0.0L;  // "-0.000000000000" reads as -0
+            case FixedRange::Written: {
+                // The fixed form's digits: all 18 when none reaches past the 12th decimal,
+                // else the value in units of 10^-12. Either text reads back as that decimal
+                // number, rounded once to the nearest extended value. (A written value is
+                // not zero: its sign is its sign bit.)
+                const Decimal18 dec = Decimal18Of(bits);
+                const long double a =
+                    dec.exponent >= -12
+                        ? ScaleExactly(dec.digits, dec.exponent)
+                        : ScaleExactly(DropDigits(dec.digits, -12 - dec.exponent), -12);
+                return bits.Negative() ? -a : a;
+            }
+            case FixedRange::Outside:
+                break;
+        }
+    }
+    // The exponent form, subnormal values and the spellings of infinity and NaN: the text
+    // itself is read (it may overflow, as reading it does).
+    std::string text;
+    AppendNumberText(text, v);
+    return TextToNumber(text);
+}
+
+namespace {
+
+template <class Value>
+long double ResultTextValueOf(Value v) {
+    const ExtendedBits bits = BitsOf(v);
+    if (v == 0) return 0.0L;  // written "0", whatever its sign
+    if (bits.Normal()) {
+        const KeptDigits k = KeepDigits(bits, 15);
+        std::uint64_t q = k.q;
+        int p = k.lead - 14;
+        // Trailing zeros take a very small value into the range of exact powers of ten.
+        while (p < -27 && q % 10 == 0) {
+            q /= 10;
+            ++p;
+        }
+        if (p >= -27 && p <= 27) {
+            const long double a = ScaleExactly(q, p);
+            return k.negative ? -a : a;
+        }
+    }
+    std::string text;
+    AppendResultText(text, v);
+    return TextToNumber(text);
+}
+
+}  // namespace
+
+long double ResultTextValue(long double v) {
+    return ResultTextValueOf(v);
+}
+
+long double ResultTextValue(double x) {
+    return ResultTextValueOf(x);
+}
+
 std::string NumberToText(long double v) {
     std::string s;
     AppendNumberText(s, v);
@@ -303,6 +413,73 @@ std::string NumberToText(long double v) {
 
 void AppendResultText(std::string& out, long double v, std::string_view separator) {
     AppendGeneral(out, v, 15, 15, separator);
+}
+
+char* WriteRoundedResultText(char* out, double x, int d, std::string_view separator) {
+    // RoundToDecimals forms x * 10^d, rounds it to the integer n and gives n * 10^-d, both
+    // the power 10^-d and the product rounded to the extended format. Where n has at most
+    // 18 digits, that value lies within 2^-63 of n * 10^-d in relative terms, about a
+    // tenth of a unit of its 18th digit: its 18 digits, and so its text, are those of
+    // n * 10^-d, which are n's own. Every other x takes RoundToDecimals itself.
+    const long double scaled = d >= 0 && d <= 12 ? static_cast<long double>(x) * kExactPow10[d] : 0;
+    if (d >= 0 && d <= 12 && std::fabs(scaled) < 1e18L) {
+        // To the nearest integer, ties to even, as rint does: below 2^62 in magnitude, the
+        // sum with 1.5 * 2^63 has units as its last place, so its significand is that
+        // integer plus 1.5 * 2^63.
+        const long double shifted = scaled + 0x1.8p63L;
+        std::uint64_t significand;
+        std::memcpy(&significand, &shifted, 8);
+        const auto n = static_cast<long long>(significand - 0xC000000000000000ULL);
+        if (n == 0) {
+            *out = '0';
+            return out + 1;
+        }
+        const std::uint64_t magnitude = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n);
+        int length = 1;
+        while (length < 19 && magnitude >= kPow10[length]) ++length;
+        if (length <= 15 && length - d >= -3) {
+            // The plain form of n * 10^-d itself: the whole part, then the decimals without
+            // their trailing zeros.
+            char* p = out;
+            if (n < 0) *p++ = '-';
+            std::uint64_t whole = magnitude / kPow10[d], fraction = magnitude % kPow10[d];
+            p = std::to_chars(p, p + 20, whole).ptr;
+            if (fraction == 0) return p;
+            int places = d;
+            while (fraction % 10 == 0) {
+                fraction /= 10;
+                --places;
+            }
+            std::memcpy(p, separator.data(), separator.size());
+            p += separator.size();
+            for (char* c = p + places; c != p; fraction /= 10) *--c = char('0' + fraction % 10);
+            return p + places;
+        }
+        std::uint64_t q = magnitude;
+        int lead = length - 1 - d;
+        int count = length;
+        if (length > 15) {  // the result text keeps 15 digits, rounded half away from zero
+            q = DropDigits(magnitude, length - 15);
+            count = 15;
+            if (q == kPow10[15]) {
+                q /= 10;
+                ++lead;
+            }
+        }
+        return WriteGeneralDigits(out, DigitsOfInteger(n < 0, q, count, lead), 15, separator);
+    }
+    bool overflow = false;
+    std::string text;
+    AppendResultText(text, RoundToDecimals(x, d, overflow), separator);
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+void AppendRoundedResultText(std::string& out, double x, int d, std::string_view separator) {
+    const std::size_t old = out.size();
+    out.resize(old + kRoundedResultTextRoom + separator.size());
+    char* const end = WriteRoundedResultText(out.data() + old, x, d, separator);
+    out.resize(std::size_t(end - out.data()));
 }
 
 std::string ResultText(long double v, std::string_view separator) {

@@ -36,12 +36,6 @@ bool IsWellFormedToken(std::string_view t) {
 
 namespace {
 
-// mant * 10^p for |p| <= 27: an exact integer and an exact power of ten, so one correctly
-// rounded multiplication or division.
-inline long double ScaleExactly(std::uint64_t mant, int p) {
-    return p >= 0 ? (long double)mant * kExactPow10[p] : (long double)mant / kExactPow10[-p];
-}
-
 // Appends the run of digits at c to `mant` (mant * 10^n + digits), eight at a time where
 // it can; more than 19 digits overflow, which the caller checks by counting.
 inline const char* ReadDigits(const char* c, const char* end, std::uint64_t& mant) {

@@ -47,6 +47,11 @@ Decimal18 ToDecimal18(long double v);
 
 std::string NumberToText(long double v);
 void AppendNumberText(std::string& out, long double v);
+// What reading NumberToText(v) back with TextToNumber gives, computed from the digits
+// without writing the text: the value that a result written into an expression has when
+// a later pass reads it. Throws EvalFailure where reading the text would (an exponent
+// form beyond the extended range).
+long double NumberTextValue(long double v);
 
 // Reads a number token: an optional sign, digits with an optional ".", and an optional
 // "E" (or "e") with an optional sign and digits; the empty token is 0. The value is the
@@ -81,6 +86,18 @@ bool IsWellFormedToken(std::string_view token);
 // given decimal separator.
 std::string ResultText(long double v, std::string_view separator = ".");
 void AppendResultText(std::string& out, long double v, std::string_view separator = ".");
+// What TextToNumber gives for ResultText(v), computed from the digits without the text:
+// the value of a sample's number text put into a formula.
+long double ResultTextValue(long double v);
+long double ResultTextValue(double x);  // the same for a double, taken apart as a double
+
+// AppendResultText(out, RoundToDecimals(x, d, overflow), separator), for the numbers
+// of a list (the graph's samples), made from the rounded digits themselves.
+void AppendRoundedResultText(std::string& out, double x, int d, std::string_view separator);
+// The same text written at `out`, which has room for kRoundedResultTextRoom characters
+// and the separator; gives the end of what it wrote.
+inline constexpr std::size_t kRoundedResultTextRoom = 32;
+char* WriteRoundedResultText(char* out, double x, int d, std::string_view separator);
 
 // The constants' 18-digit forms (decimal point ".").
 std::string ConstantGeneralText(long double v);

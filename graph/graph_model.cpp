@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/number_text.h"
@@ -204,33 +206,45 @@ bool TGraph::FCalcXY(int decimals, std::string_view separator, std::vector<std::
 
     const SampledFormula formula(Formula, FVXY);
     std::vector<PointXY> samples(total);
-    // Built aside (a cancelled compute keeps the old lines), in strings kept from before.
-    std::vector<std::string> list = std::move(spare_lines_);
-    list.resize(total);
+    // The error text of each failed sample, in the order of the samples.
+    std::vector<std::pair<std::size_t, std::string>> gap_texts;
     for (std::size_t i = 0; i < total; ++i) {
-        if (progress && i % 64 == 0 && !progress(i, total)) {
-            spare_lines_ = std::move(list);
-            return false;
-        }
+        if (progress && i % 64 == 0 && !progress(i, total)) return false;
         PointXY& sample = samples[i];
         sample.x = static_cast<double>(static_cast<long double>(i) * step + x1);
         sample.y = SampleAt(formula, sample.x);
-
-        bool overflow = false;
-        std::string& line = list[i];
-        line.clear();
-        line += '[';
-        line += std::to_string(i);
-        line += ": ";
-        AppendResultText(line, RoundToDecimals(sample.x, decimals, overflow), separator);
-        line += " ; ";
-        if (FErr)
-            line += engine_.ErrorText;  // a gap: why the sample has no value
-        else
-            AppendResultText(line, RoundToDecimals(sample.y, decimals, overflow), separator);
-        line += ']';
+        if (FErr) gap_texts.emplace_back(i, engine_.ErrorText);
     }
     if (progress) progress(total, total);
+
+    // The list lines, built aside in strings kept from before, so that recomputing
+    // allocates nothing per sample; a line depends on its sample alone. Each line is
+    // written into one buffer, with room for two numbers, and copied into its string.
+    std::vector<std::string> list = std::move(spare_lines_);
+    list.resize(total);
+    std::vector<char> buffer(2 * (kRoundedResultTextRoom + separator.size()) + 32);
+    auto gap = gap_texts.begin();
+    for (std::size_t i = 0; i < total; ++i) {
+        const PointXY& sample = samples[i];
+        char* p = buffer.data();
+        *p++ = '[';
+        p = std::to_chars(p, p + 20, i).ptr;
+        *p++ = ':';
+        *p++ = ' ';
+        p = WriteRoundedResultText(p, sample.x, decimals, separator);
+        std::memcpy(p, " ; ", 3);
+        p += 3;
+        std::string& line = list[i];
+        if (gap != gap_texts.end() && gap->first == i) {
+            line.assign(buffer.data(), p);
+            line += (gap++)->second;  // a gap: why the sample has no value
+            line += ']';
+            continue;
+        }
+        p = WriteRoundedResultText(p, sample.y, decimals, separator);
+        *p++ = ']';
+        line.assign(buffer.data(), p);
+    }
     FXY = std::move(samples);
     spare_lines_ = std::move(lines);
     lines = std::move(list);

@@ -11,13 +11,15 @@
 //                                  through the series. Pen and brush carry over between
 //                                  operations and commands through a SurfaceState.
 //   TFGraphics   (graph_window.h) the "Grafik Kokpit" window: its controls and commands, auto
-//                                  scaling, the kept plot image and the series files.
+//                                  scaling, the kept plot image, the record of its drawings
+//                                  for the SVG export (plot_record.h) and the series files.
 //
 // A compute runs like this: the window hands the texts of its controls to TGraph::Compute,
 // which evaluates the two constants and the interval ends, puts the constants' number texts
 // into the formula, and then, for every sample, puts the variable's number text into the
-// formula (cut and normalised once, as a SampledFormula) and evaluates it once. The
-// samples replace the previous ones only when the compute runs to its end.
+// formula (prepared once, as a SampledFormula) and evaluates it once. The samples replace
+// the previous ones only when the compute runs to its end; their list lines are written
+// afterwards.
 //
 // A sample whose evaluation fails is a gap: it has no value (its y is NaN), its list line
 // shows the engine's error text, the curve is not drawn there and auto scaling leaves it

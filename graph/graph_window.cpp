@@ -42,19 +42,6 @@ QString AskSaveFileName(QWidget* parent, const QString& title, const QString& fi
     return dialog.selectedFiles().value(0);
 }
 
-// Plays a recorded drawing in the plot area's logical pixels. Qt plays a picture scaled by
-// the ratio of the target's resolution to the picture's own; the kept image declares the
-// screen's pixel ratio in its resolution (and an SVG has a resolution of its own), so the
-// painter undoes that scaling first.
-void PlayInLogicalPixels(QPicture& drawing, QPainter& painter) {
-    const QPaintDevice& target = *painter.device();
-    painter.save();
-    painter.scale(qreal(drawing.logicalDpiX()) / target.logicalDpiX(),
-                  qreal(drawing.logicalDpiY()) / target.logicalDpiY());
-    drawing.play(&painter);
-    painter.restore();
-}
-
 }  // namespace
 
 GraphDialogs GraphDialogs::Standard() {
@@ -155,30 +142,19 @@ PlotSettings TFGraphics::CurrentSettings() const {
 
 // ---- Commands ---------------------------------------------------------------------------
 
-void TFGraphics::Paint(const std::function<void(TPlotCanvas&)>& drawing, bool wholeArea) {
-    if (wholeArea) plotRecord_.clear();
-    // The drawing goes into a recording, which is then played onto the kept image and kept
-    // for saving the plot as SVG; what a failing drawing did by then is kept as well.
-    QPicture picture;
-    QPainter painter(&picture);
-    struct Keep {
-        TFGraphics& window;
-        QPicture& picture;
-        QPainter& painter;
-        ~Keep() {
-            painter.end();
-            QPainter image(&window.GBitMap);
-            PlayInLogicalPixels(picture, image);
-            image.end();
-            window.plotRecord_.push_back(std::move(picture));
-            window.GBox2->update();
-        }
-    } keep{*this, picture, painter};
-    // The canvas works in the plot area's logical pixels; playing the recording onto the
-    // kept image maps them onto its device pixels.
+void TFGraphics::Paint(PlotRecord::Step step, const PlotSettings& settings) {
+    plotRecord_.Add(step, settings, Surface, Graph);
+    // The paint box shows the kept image afresh, also when the drawing fails halfway.
+    struct Show {
+        TPaintBox* box;
+        ~Show() { box->update(); }
+    } show{GBox2};
+    // The canvas works in the plot area's logical pixels; the painter maps them onto the
+    // kept image's device pixels.
     const QSize area = GBitMap.deviceIndependentSize().toSize();
+    QPainter painter(&GBitMap);
     TPlotCanvas canvas(painter, Surface, area.width(), area.height());
-    drawing(canvas);
+    PlotRecord::Run(step, canvas, Graph, settings);
 }
 
 void TFGraphics::FormActivate() {
@@ -231,7 +207,7 @@ void TFGraphics::bGetDataClick() {
 
 void TFGraphics::GrafClearClick() {
     const PlotSettings settings = CurrentSettings();
-    Paint([&](TPlotCanvas& canvas) { canvas.PrepareArea(Graph, settings); }, true);
+    Paint(PlotRecord::Step::PrepareArea, settings);
     GraphCleared = true;
 }
 
@@ -245,7 +221,7 @@ void TFGraphics::DoGraphClick() {
     if (ScaleOk->isChecked()) AutoScaleClick();
     ShowReadOuts();
     const PlotSettings settings = CurrentSettings();
-    Paint([&](TPlotCanvas& canvas) { canvas.DrawGraphXY(Graph, settings); });
+    Paint(PlotRecord::Step::DrawGraph, settings);
 }
 
 namespace {
@@ -338,8 +314,9 @@ void TFGraphics::miSvgKaydetClick() {
         // pixel across, the vector lines lie where the image's lines do.
         painter.translate(0.5, 0.5);
         // Before its first preparation the area is one colour.
-        if (plotRecord_.empty()) painter.fillRect(area, GBitMap.pixelColor(0, 0));
-        for (QPicture& drawing : plotRecord_) PlayInLogicalPixels(drawing, painter);
+        if (plotRecord_.Drawings() == 0) painter.fillRect(area, GBitMap.pixelColor(0, 0));
+        const QSize drawn = GBitMap.deviceIndependentSize().toSize();
+        plotRecord_.Replay(painter, drawn.width(), drawn.height());
     }
     if (!file.commit()) FailedSave(path, file);
 }

@@ -8,9 +8,9 @@
 // "Grafiği Panoya Kopyala" puts the plot on the clipboard; "<<" and ">>" load and save the
 // series memo. The plot is drawn into the kept image GBitMap, which the paint box GBox2
 // only shows, so the picture survives being covered or hidden. Each drawing since the
-// last preparation of the area is also kept as a recording, so the plot area's context
-// menu can save the same plot as SVG with its lines as vectors, besides copying it and
-// saving the kept image as PNG.
+// last preparation of the area is also kept in a PlotRecord, as what it was drawn from, so
+// the plot area's context menu can save the same plot as SVG with its lines as vectors,
+// besides copying it and saving the kept image as PNG.
 //
 // The window is created once, hidden, and shown modally by the calculator window; closing it
 // only hides it, so everything typed, computed and chosen stays for the next showing.
@@ -20,13 +20,13 @@
 #include <QDialog>
 #include <QImage>
 #include <QLocale>
-#include <QPicture>
 #include <functional>
 #include <vector>
 
 #include "graph/graph_controls.h"
 #include "graph/graph_model.h"
 #include "graph/plot_canvas.h"
+#include "graph/plot_record.h"
 #include "graph/series_file.h"
 #include "ui/application.h"
 
@@ -91,6 +91,8 @@ class TFGraphics : public QDialog {
 
     // The settings of the drawing controls as they stand.
     PlotSettings CurrentSettings() const;
+    // The drawings kept for the SVG export.
+    const PlotRecord& Recording() const { return plotRecord_; }
     // Item index of a list, or -1 when its text is not one of its items.
     static int SelectedIndex(const QComboBox* list);
 
@@ -144,10 +146,9 @@ class TFGraphics : public QDialog {
 
   private:
     void BuildControls();
-    // Paints on the kept image and shows the result, also when the drawing fails halfway.
-    // The drawing is recorded on the way; a preparation of the whole area starts the
-    // record afresh, as it covers everything drawn before it.
-    void Paint(const std::function<void(TPlotCanvas&)>& drawing, bool wholeArea = false);
+    // Draws a step on the kept image and shows the result, also when the drawing fails
+    // halfway, and keeps the step in the record.
+    void Paint(PlotRecord::Step step, const PlotSettings& settings);
     void ShowReadOuts();
     void ShowFactor(QLineEdit* box, double factor);
     QString NumberText(long double v) const;
@@ -158,7 +159,7 @@ class TFGraphics : public QDialog {
     // Where the errors of the handlers go: Dialogs.error, read when an error comes.
     ui::ErrorSink errors_;
     QStringListModel* samplesList_;
-    std::vector<QPicture> plotRecord_;  // the drawings on GBitMap since its last preparation
+    PlotRecord plotRecord_;  // the drawings on GBitMap since its last preparation
 };
 
 }  // namespace zentu

@@ -137,6 +137,9 @@ TEST(Limits, DeepNestingFailsWithoutExhaustingTheStack) {
              Repeat("(", n) + "1" + Repeat(")!", n),
              Repeat("-(", n) + "1" + Repeat(")", n),
              Repeat("DAT(", n) + "1" + Repeat(")", n),
+             // sampled formulas, prepared once before their samples
+             "INT(" + Repeat("(", 3 * n) + "X" + Repeat(")", 3 * n) + ";X;0;1;2)",
+             "INT(" + Repeat("SIN(", n) + "X" + Repeat(")", n) + ";X;0;1;2)",
          }) {
         SCOPED_TRACE(line.substr(0, 20));
         Engine engine;

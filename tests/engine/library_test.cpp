@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -227,19 +228,25 @@ TEST(Substitution, OnlyStandAloneVariablesAreReplaced) {
         EXPECT_EQ(SubstituteVariable(c.formula, c.variable, c.value), c.result);
 }
 
-// A prepared formula must evaluate exactly as its substituted text does, including the
-// error state it leaves: blanks and small letters around the places, unbalanced
-// parentheses, an empty formula, values that join onto numbers.
+// A prepared formula must evaluate exactly as its substituted text does, to the last bit
+// and including the error state it leaves: blanks and small letters around the places,
+// unbalanced parentheses, an empty formula, values that join onto numbers, and the signs
+// that the passes give to a power's base or to a zero (a negative sample before "^", a
+// sign before a group, a product that comes out as zero after a sign).
 TEST(Substitution, PreparedFormulaEvaluatesAsTheSubstitutedText) {
     const struct {
         const char* formula;
         const char* variable;
     } cases[] = {
-        {"sin(t) * t", "t"}, {"2X+X2", "X"}, {"(X", "X"},    {"", "X"},       {"  ", "X"},
-        {"X^X!", "X"},       {"1/X", "X"},   {"x X", "x"},   {"SQRT(X", "X"}, {"ab+X", "X"},
-        {"2..X", "X"},       {"Y", ""},      {"3!X!X", "X"}, {"222", "2"},
+        {"sin(t) * t", "t"},  {"2X+X2", "X"},    {"(X", "X"},          {"", "X"},
+        {"  ", "X"},          {"X^X!", "X"},     {"1/X", "X"},         {"x X", "x"},
+        {"SQRT(X", "X"},      {"ab+X", "X"},     {"2..X", "X"},        {"Y", ""},
+        {"3!X!X", "X"},       {"222", "2"},      {"-X*0", "X"},        {"X*-0*2", "X"},
+        {"-X^2", "X"},        {"(-X^2)", "X"},   {"1-X^2", "X"},       {"2^(-X^2)", "X"},
+        {"(X^2)^2", "X"},     {"SIN(X)^2", "X"}, {"-SIN(X)*0*3", "X"}, {"2SIN(X)PI2", "X"},
+        {"(X)*(1-X)/X", "X"}, {"-(X-X)*2", "X"}, {"X/(X-X)", "X"},     {"EXP(X)^-X", "X"},
     };
-    const double xs[] = {0, 0.5, -3, 1e-5, 1e20, 7.25};
+    const double xs[] = {0, 0.5, -3, 1e-5, 1e20, 7.25, -1e-13, -0.0};
     for (const auto& c : cases) {
         const SampledFormula f(c.formula, c.variable);
         for (const double x : xs) {
@@ -249,12 +256,35 @@ TEST(Substitution, PreparedFormulaEvaluatesAsTheSubstitutedText) {
                 SubstituteVariable(c.formula, c.variable, ResultText(x)));
             const long double got = prepared.EvaluateAt(f, x);
             const std::string where = std::string(c.formula) + " at " + ResultText(x);
-            EXPECT_EQ(ResultText(got), ResultText(want)) << where;
+            EXPECT_EQ(std::memcmp(&got, &want, 10), 0)
+                << where << ": " << NumberToText(got) << " " << NumberToText(want);
+            EXPECT_EQ(std::memcmp(&prepared.AnswerStore, &by_text.AnswerStore, 10), 0) << where;
             EXPECT_EQ(prepared.ErrorFlag, by_text.ErrorFlag) << where;
             EXPECT_EQ(prepared.ErrorText, by_text.ErrorText) << where;
             EXPECT_EQ(prepared.SyntaxErrorArmed, by_text.SyntaxErrorArmed) << where;
         }
     }
+}
+
+// The shapes of formula that a program computes without text, and some that it leaves to
+// the passes over the text.
+TEST(Substitution, CommonFormulasAreComputedWithoutText) {
+    const struct {
+        const char* formula;
+        const char* variable;
+        bool program;
+    } cases[] = {
+        {"SIN(T)*T", "T", true},  {"sin(t) * t", "t", true},
+        {"X^2+3*X-1", "X", true}, {"EXP(-X)*COS(2*PI*X)", "X", true},
+        {"1/(1+X^2)", "X", true}, {"2X+SQRT(ABS(X))", "X", true},
+        {"_C*X/_G", "X", true},   {"(X-1)*(X+1)", "X", true},
+        {"X!", "X", false},       {"X^2^2", "X", false},
+        {"2(X)", "X", false},     {"ANS()+X", "X", false},
+        {"SUM()*X", "X", false},  {"-X^2", "X", false},
+        {"SIN(X", "X", false},    {"X+Q", "X", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SampledFormula(c.formula, c.variable).HasProgram(), c.program) << c.formula;
 }
 
 TEST(Cancellation, LeavesAnswerStoreAndSeriesAsTheyWere) {

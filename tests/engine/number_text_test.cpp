@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace zentu {
 namespace {
@@ -368,6 +369,97 @@ TEST(ResultText, GeneralFormWithFifteenDigits) {
     EXPECT_EQ(ResultText(-0.0025L, " dec. "), "-0 dec. 0025");
     EXPECT_EQ(ResultText(12.5L, "<a long separator>"), "12<a long separator>5");
     EXPECT_EQ(ResultText(1e20L, "<a long separator>"), "1E20");
+}
+
+// The values of the two texts that the engine writes and reads back, worked out without
+// the text: the same bits as reading the text, over the whole range, at the edges of the
+// forms, at 13th-decimal halves, for zeros of both signs and for what is not finite.
+TEST(NumberTextValue, ReadsAsTheTextDoes) {
+    // The bits of a value, or "fails" where reading overflows (an exponent form beyond the
+    // range).
+    const auto bits = [](auto read) {
+        try {
+            const long double v = read();
+            return std::string(reinterpret_cast<const char*>(&v), 10);
+        } catch (const EvalFailure&) {
+            return std::string("fails");
+        }
+    };
+    const auto check = [&](long double v) {
+        ASSERT_EQ(bits([v] { return NumberTextValue(v); }),
+                  bits([v] { return TextToNumber(NumberToText(v)); }))
+            << NumberToText(v);
+        ASSERT_EQ(bits([v] { return ResultTextValue(v); }),
+                  bits([v] { return TextToNumber(ResultText(v)); }))
+            << ResultText(v);
+        // A sample point comes as a double, taken apart as one.
+        const double x = static_cast<double>(v);
+        ASSERT_EQ(bits([x] { return ResultTextValue(x); }),
+                  bits([x] { return TextToNumber(ResultText(x)); }))
+            << ResultText(x);
+    };
+    const long double edges[] = {
+        0.0L,     4.9e-13L,  5e-13L,      1e5L,       1e7L,
+        0x1p-41L, 0x1p-116L, 0x1p118L,    0x1p119L,   6.64613997892457936e35L,
+        1e-300L,  1e300L,    0x1p-16445L, 1.18e4932L, 0.5L};
+    for (const long double edge : edges)
+        for (const long double v :
+             {std::nextafter(edge, -1.0L), edge, std::nextafter(edge, 1e300L)})
+            for (const long double s : {v, -v}) check(s);
+    for (const long double v : {std::numeric_limits<long double>::infinity(),
+                                (long double)std::numeric_limits<double>::denorm_min(),
+                                (long double)std::numeric_limits<double>::min() / 3,
+                                (long double)std::numeric_limits<double>::max(),
+                                -std::numeric_limits<long double>::infinity(),
+                                std::numeric_limits<long double>::quiet_NaN()})
+        check(v);
+    std::mt19937_64 random(1213);
+    std::uniform_real_distribution<double> exponent(-45, 45);
+    for (int i = 0; i < 200000; ++i) {
+        long double v = std::pow(10.0L, exponent(random)) * (1 + (random() % 1000000) / 1e6L);
+        if (i % 4 == 0) v = (std::nearbyint(v * 1e12L) + 0.5L) / 1e12L;  // at a 13th-decimal half
+        if (i % 5 == 0) v = static_cast<double>(v);                      // a sample point
+        if (i % 2) v = -v;
+        check(v);
+    }
+}
+
+// The list's rounded numbers are the result texts of RoundToDecimals, for every number
+// of decimals, at halves of the last decimal, for large, small, negative and odd values.
+TEST(RoundedResultText, IsTheResultTextOfTheRoundedValue) {
+    std::mt19937_64 random(1214);
+    std::uniform_real_distribution<double> exponent(-20, 22);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.125,
+                                  0.375,
+                                  2.5,
+                                  -2.5,
+                                  1e15,
+                                  1e18,
+                                  -1e18,
+                                  1e300,
+                                  5e-324,
+                                  0.0005,
+                                  123456789012345678.0,
+                                  999999999999999.5,
+                                  std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 100000; ++i) {
+        double v = std::pow(10.0, exponent(random)) * (1 + double(random() % 1000000) / 1e6);
+        if (i % 3 == 0) v = (std::nearbyint(v * 1e4) + 0.5) / 1e4;  // halves of a decimal
+        if (i % 2) v = -v;
+        values.push_back(v);
+    }
+    for (const double v : values) {
+        for (int d = -1; d <= 13; ++d) {
+            std::string fast = "[", slow = "[";
+            AppendRoundedResultText(fast, v, d, ",");
+            bool overflow = false;
+            AppendResultText(slow, RoundToDecimals(v, d, overflow), ",");
+            ASSERT_EQ(fast, slow) << v << " to " << d << " decimals";
+        }
+    }
 }
 
 TEST(RoundToDecimals, TiesToEvenAndOverflow) {

@@ -42,6 +42,21 @@ struct SeenBox {
     int icon = -1;
 };
 
+// The process's resident memory in kB (VmRSS of /proc/self/status), -1 when unknown.
+long ResidentKilobytes() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+#ifdef ZENTU_SANITIZED
+constexpr int kDrawings = 20;  // the unoptimised sanitizer build
+#else
+constexpr int kDrawings = 100;
+#endif
+
 // The UTF-16 bytes of a text, without a mark, by Qt's own encoder.
 QByteArray Utf16(const QString& text, bool little) {
     QStringEncoder encoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
@@ -769,6 +784,54 @@ class GraphWindowTest : public QObject {
         w->miSvgKaydet->trigger();
         QCOMPARE(errors.size(), 2);
         QVERIFY(errors[0].contains("yazılamıyor") && errors[1].contains("yazılamıyor"));
+    }
+
+    // Drawings of the same samples share them in the record, and the SVG still holds each
+    // drawing: the same curve in three colours gives three curves.
+    void svgHoldsEveryDrawingOfTheSameSamples() {
+        w->GrafBicim->setCurrentText("Çizgi");
+        SetUpFunction("t", "0", "10", "100");
+        for (const QColor& colour : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)}) {
+            chosenColour = colour;
+            w->GrafRenk->click();
+            w->bGrafDraw->click();
+        }
+        QCOMPARE(w->Recording().Drawings(), std::size_t(4));  // the preparation and three
+        QString plotPath;
+        w->Dialogs.savePlotFile = [&](QWidget*, const QString& format) {
+            return plotPath = dir.filePath("same." + format);
+        };
+        w->miSvgKaydet->trigger();
+        QCOMPARE(errors, QStringList());
+        const QStringList strokes = LineStrokes(ReadFile(plotPath));
+        for (const char* colour : {"#0000ff", "#ff0000", "#00ff00"})
+            QVERIFY2(strokes.contains(colour), qPrintable(strokes.join(' ')));
+    }
+
+    // The same plot of 65,536 samples drawn again and again without clearing: the SVG
+    // export keeps what it needs to draw each drawing again, not a copy of each drawing,
+    // so the process's resident memory stays bounded.
+    void drawingOftenKeepsMemoryBounded() {
+        SetUpFunction("SIN(t)*t", "0", "10", "65535");
+        QCOMPARE(w->Graph.FXY.size(), std::size_t(65536));
+        w->bGrafDraw->click();  // the first drawing prepares the area as well
+        const long before = ResidentKilobytes();
+        for (int i = 1; i < kDrawings; ++i) w->bGrafDraw->click();
+        const long after = ResidentKilobytes();
+        QCOMPARE(errors, QStringList());
+        QVERIFY2(w->Recording().Drawings() == std::size_t(kDrawings) + 1,  // and the preparation
+                 qPrintable(QString::number(w->Recording().Drawings())));
+        // One copy of the samples, and a small record of each drawing.
+        QVERIFY2(w->Recording().Footprint() < 2 * 65536 * sizeof(PointXY),
+                 qPrintable(QString::number(w->Recording().Footprint())));
+#ifndef ZENTU_SANITIZED  // the sanitizers hold freed memory back for their checks
+        QVERIFY2(after < 120 * 1024, qPrintable(QString::number(after) + " kB"));
+        QVERIFY2(after - before < 16 * 1024,
+                 qPrintable(QString::number(after - before) + " kB more after the drawings"));
+#else
+        Q_UNUSED(before);
+        Q_UNUSED(after);
+#endif
     }
 
     // The kept image is exactly what the renderer draws straight onto an image.
