@@ -283,7 +283,7 @@ void TFGraphics::bCopyBitMapClick() {
 namespace {
 
 [[noreturn]] void FailedSave(const QString& path, const QSaveFile& file) {
-    throw GraphError(("'" + path + "' dosyası yazılamıyor: " + file.errorString()).toStdString());
+    throw UnwritableFileError(path, file.errorString());
 }
 
 }  // namespace
