@@ -29,6 +29,9 @@
 
 namespace zentu {
 
+// The controls are named by their roles throughout.
+using enum GraphControl;
+
 namespace {
 
 // A save dialog in the current directory. The default suffix is added by the dialog itself,
@@ -90,7 +93,7 @@ TFGraphics::TFGraphics(Engine& engine, QWidget* parent)
     setFixedSize(852, 582);
     setFont(ui::PointFont(ui::kTahoma, 8));
     BuildControls();
-    InitGraph();
+    ShowDefaultSampleCount();
 }
 
 void TFGraphics::setLocaleFormat(const QLocale& locale) {
@@ -112,31 +115,49 @@ int TFGraphics::SelectedIndex(const QComboBox* list) {
     return -1;
 }
 
+namespace {
+
+// Which control holds which drawing setting.
+template <class T>
+struct SettingControl {
+    GraphControl role;
+    T PlotSettings::*setting;
+};
+
+// clang-format off
+constexpr SettingControl<QColor> kColorSettings[] = {
+    {AreaColor, &PlotSettings::areaColor},     {BorderColor, &PlotSettings::borderColor},
+    {CurveColor, &PlotSettings::curveColor},   {AxesColor, &PlotSettings::axesColor},
+    {GridColor, &PlotSettings::gridColor},     {MarkerColor, &PlotSettings::markerColor},
+    {SeriesColor, &PlotSettings::seriesColor}, {BezierColor, &PlotSettings::bezierColor},
+};
+// Scroll bars, by their positions.
+constexpr SettingControl<int> kNumberSettings[] = {
+    {BorderWidth, &PlotSettings::borderWidth}, {CurveWidth, &PlotSettings::curveWidth},
+    {AxesWidth, &PlotSettings::axesWidth},     {GridCount, &PlotSettings::gridCount},
+    {GridWidth, &PlotSettings::gridWidth},     {MarkerSize, &PlotSettings::markerSize},
+};
+// Lists, by the items selected.
+constexpr SettingControl<int> kItemSettings[] = {
+    {CurveStyle, &PlotSettings::curveStyle},     {AxesPenStyle, &PlotSettings::axesPenStyle},
+    {OriginX, &PlotSettings::originX},           {OriginY, &PlotSettings::originY},
+    {GridPenStyle, &PlotSettings::gridPenStyle}, {MarkerShape, &PlotSettings::markerShape},
+};
+// Check boxes, by their ticks.
+constexpr SettingControl<bool> kSwitchSettings[] = {
+    {GridOn, &PlotSettings::gridOn},           {SeriesOn, &PlotSettings::seriesOn},
+    {BezierOn, &PlotSettings::bezierOn},
+};
+// clang-format on
+
+}  // namespace
+
 PlotSettings TFGraphics::CurrentSettings() const {
     PlotSettings s;
-    s.areaColor = bcAlanRenk->color();
-    s.borderColor = bDRenk->color();
-    s.borderWidth = scDKalinlik->value();
-    s.curveStyle = SelectedIndex(GrafBicim);
-    s.curveColor = GrafRenk->color();
-    s.curveWidth = GrafKalinlik->value();
-    s.axesPenStyle = SelectedIndex(XYBicim);
-    s.axesColor = XYRenk->color();
-    s.axesWidth = XYKalinlik->value();
-    s.originX = SelectedIndex(xorj);
-    s.originY = SelectedIndex(yorj);
-    s.gridOn = cGridCiz->isChecked();
-    s.gridCount = GridSayisi->value();
-    s.gridPenStyle = SelectedIndex(cGridBicim);
-    s.gridColor = GridRenk->color();
-    s.gridWidth = GridKalinlik->value();
-    s.seriesOn = cSeriDraw->isChecked();
-    s.markerShape = SelectedIndex(cSeriStil);
-    s.markerSize = SeriMark->value();
-    s.markerColor = SeriMarkColor->color();
-    s.seriesColor = SeriColor->color();
-    s.bezierOn = cBezierDraw->isChecked();
-    s.bezierColor = BezierColor->color();
+    for (const auto& [role, setting] : kColorSettings) s.*setting = colorButton(role)->color();
+    for (const auto& [role, setting] : kNumberSettings) s.*setting = bar(role)->value();
+    for (const auto& [role, setting] : kItemSettings) s.*setting = SelectedIndex(list(role));
+    for (const auto& [role, setting] : kSwitchSettings) s.*setting = check(role)->isChecked();
     return s;
 }
 
@@ -148,7 +169,7 @@ void TFGraphics::Paint(PlotRecord::Step step, const PlotSettings& settings) {
     struct Show {
         TPaintBox* box;
         ~Show() { box->update(); }
-    } show{GBox2};
+    } show{plotArea()};
     // The canvas works in the plot area's logical pixels; the painter maps them onto the
     // kept image's device pixels.
     const QSize area = GBitMap.deviceIndependentSize().toSize();
@@ -157,30 +178,28 @@ void TFGraphics::Paint(PlotRecord::Step step, const PlotSettings& settings) {
     PlotRecord::Run(step, canvas, Graph, settings);
 }
 
-void TFGraphics::FormActivate() {
-    GraphCleared = false;
-}
-
 void TFGraphics::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormActivate();
+    // Each showing makes the next drawing start on a freshly prepared area.
+    if (!event->spontaneous()) GraphCleared = false;
 }
 
-void TFGraphics::CalcXYClick() {
+void TFGraphics::computeSamples() {
+    const auto text = [this](GraphControl role) { return edit(role)->text().toStdString(); };
     ComputeRequest request;
-    request.formula = mFormula->toPlainText().toStdString();
-    request.const1Name = ca->text().toStdString();
-    request.const1Value = eca->text().toStdString();
-    request.const2Name = cb->text().toStdString();
-    request.const2Value = ecb->text().toStdString();
-    request.start = eex1->text().toStdString();
-    request.end = eex2->text().toStdString();
-    request.sampleCount = eSample->text().toStdString();
-    request.variable = FVar->text().toStdString();
-    request.decimals = scDecimal->value();
+    request.formula = memo(Formula)->toPlainText().toStdString();
+    request.const1Name = text(Constant1Name);
+    request.const1Value = text(Constant1Value);
+    request.const2Name = text(Constant2Name);
+    request.const2Value = text(Constant2Value);
+    request.start = text(IntervalStart);
+    request.end = text(IntervalEnd);
+    request.sampleCount = text(SampleCount);
+    request.variable = text(Variable);
+    request.decimals = bar(SampleDecimals)->value();
     request.decimalSeparator = DecimalSeparator();
-    request.startLabel = xa->text().toStdString();
-    request.endLabel = xb->text().toStdString();
+    request.startLabel = text(IntervalStartName);
+    request.endLabel = text(IntervalEndName);
 
     // The bar counts the samples; a long evaluation inside one sample (INT, DIF) is
     // cancelled from the same dialog through the engine's poll.
@@ -199,26 +218,26 @@ void TFGraphics::CalcXYClick() {
     samplesList_->setStringList(list);
 }
 
-void TFGraphics::bGetDataClick() {
-    const QString text = mData->toPlainText();
+void TFGraphics::takeSeries() {
+    const QString text = memo(SeriesText)->toPlainText();
     if (text.isEmpty()) return;
     Graph.GetDataXY(text.toStdString(), DecimalSeparator());
 }
 
-void TFGraphics::GrafClearClick() {
+void TFGraphics::clearPlot() {
     const PlotSettings settings = CurrentSettings();
     Paint(PlotRecord::Step::PrepareArea, settings);
     GraphCleared = true;
 }
 
-void TFGraphics::DoGraphClick() {
-    if (!GraphCleared) GrafClearClick();
+void TFGraphics::draw() {
+    if (!GraphCleared) clearPlot();
     if (Graph.FXY.empty() && Graph.DataXY.empty()) {
         Dialogs.information(
             this, QStringLiteral("Hesaplanan bir fonksiyon ya da bir seri bulunmuyor..."));
         return;
     }
-    if (ScaleOk->isChecked()) AutoScaleClick();
+    if (check(AutoScale)->isChecked()) autoScale();
     ShowReadOuts();
     const PlotSettings settings = CurrentSettings();
     Paint(PlotRecord::Step::DrawGraph, settings);
@@ -241,16 +260,16 @@ void TFGraphics::ShowFactor(QLineEdit* box, double factor) {
     box->setCursorPosition(0);  // a long factor shows its leading digits
 }
 
-void TFGraphics::AutoScaleClick() {
-    if (!GraphCleared) GrafClearClick();
+void TFGraphics::autoScale() {
+    if (!GraphCleared) clearPlot();
     Graph.ScX = Graph.DScX = Graph.ScY = Graph.DScY = 10.0;
-    const int style = SelectedIndex(cScaleStil);
+    const int style = SelectedIndex(list(ScaleStyle));
     if (!Graph.FXY.empty()) {
         if (style == 0) Graph.ScY = ScaleFactor(Graph.oy, Graph.GetFXYMaxY());
         if (style == 1) Graph.ScY = ScaleFactor(Graph.oy, Graph.GetFXYOrtY());
         Graph.ScX = ScaleFactor(Graph.ox, Graph.FXY.back().x - Graph.FXY.front().x);
-        ShowFactor(xX, Graph.ScX);
-        ShowFactor(xY, Graph.ScY);
+        ShowFactor(edit(FunctionScaleX), Graph.ScX);
+        ShowFactor(edit(FunctionScaleY), Graph.ScY);
     }
     if (!Graph.DataXY.empty()) {
         if (style == 0) Graph.DScY = ScaleFactor(Graph.oy, Graph.GetSeriMaxY());
@@ -258,8 +277,8 @@ void TFGraphics::AutoScaleClick() {
         const double range =
             Graph.DataXY.size() == 1 ? 1.0 : Graph.DataXY.back().x - Graph.DataXY.front().x;
         Graph.DScX = ScaleFactor(Graph.DeltaX, range);
-        ShowFactor(SxX, Graph.DScX);
-        ShowFactor(SxY, Graph.DScY);
+        ShowFactor(edit(SeriesScaleX), Graph.DScX);
+        ShowFactor(edit(SeriesScaleY), Graph.DScY);
     }
 }
 
@@ -270,25 +289,25 @@ void TFGraphics::ShowReadOuts() {
             RoundToDecimals(pixels / static_cast<long double>(factor), 2, overflow);
         return QString::number(pixels) + QStringLiteral("px/") + NumberText(units);
     };
-    eGridValX->setText(readOut(Graph.DeltaX, Graph.ScX));
-    eGridValY->setText(readOut(Graph.DeltaY, Graph.ScY));
-    eGridSValX->setText(readOut(Graph.DeltaX, Graph.DScX));
-    eGridSValY->setText(readOut(Graph.DeltaY, Graph.DScY));
+    edit(FunctionReadOutX)->setText(readOut(Graph.DeltaX, Graph.ScX));
+    edit(FunctionReadOutY)->setText(readOut(Graph.DeltaY, Graph.ScY));
+    edit(SeriesReadOutX)->setText(readOut(Graph.DeltaX, Graph.DScX));
+    edit(SeriesReadOutY)->setText(readOut(Graph.DeltaY, Graph.DScY));
 }
 
-void TFGraphics::bCopyBitMapClick() {
+void TFGraphics::copyPlot() {
     QGuiApplication::clipboard()->setImage(GBitMap);
 }
 
 namespace {
 
 [[noreturn]] void FailedSave(const QString& path, const QSaveFile& file) {
-    throw GraphError(("'" + path + "' dosyası yazılamıyor: " + file.errorString()).toStdString());
+    throw UnwritableFileError(path, file.errorString());
 }
 
 }  // namespace
 
-void TFGraphics::miPngKaydetClick() {
+void TFGraphics::savePlotAsPng() {
     const QString path = Dialogs.savePlotFile(this, QStringLiteral("png"));
     if (path.isEmpty()) return;
     QSaveFile file(path);
@@ -296,13 +315,13 @@ void TFGraphics::miPngKaydetClick() {
         FailedSave(path, file);
 }
 
-void TFGraphics::miSvgKaydetClick() {
+void TFGraphics::savePlotAsSvg() {
     const QString path = Dialogs.savePlotFile(this, QStringLiteral("svg"));
     if (path.isEmpty()) return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) FailedSave(path, file);
     {
-        const QRect area(QPoint(0, 0), GBox2->size());
+        const QRect area(QPoint(0, 0), plotArea()->size());
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(area.size());
@@ -321,74 +340,78 @@ void TFGraphics::miSvgKaydetClick() {
     if (!file.commit()) FailedSave(path, file);
 }
 
-void TFGraphics::SLoadFileClick() {
+void TFGraphics::loadSeriesFile() {
     const QString path = Dialogs.openSeriesFile(this);
     if (path.isEmpty()) return;
     SeriesFileText file = ReadSeriesFile(path);
-    mData->setPlainText(file.text);
+    memo(SeriesText)->setPlainText(file.text);
     SeriesFileEncoding = file.encoding;
 }
 
-void TFGraphics::SSaveFileClick() {
+void TFGraphics::saveSeriesFile() {
     QString path = Dialogs.saveSeriesFile(this);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
-    WriteSeriesFile(path, mData->toPlainText(), SeriesFileEncoding);
+    WriteSeriesFile(path, memo(SeriesText)->toPlainText(), SeriesFileEncoding);
 }
 
-void TFGraphics::mDataChange() {
-    cSeriDraw->setChecked(!IsBlankText(mData->toPlainText()));
+void TFGraphics::tickDrawSeriesByText() {
+    const bool given = !IsBlankText(memo(SeriesText)->toPlainText());
+    check(SeriesOn)->setChecked(given);
 }
 
-void TFGraphics::FncVarExit() {
-    xa->setText(FVar->text() + QLatin1Char('1'));
-    xb->setText(FVar->text() + QLatin1Char('2'));
-    // The interval ends are announced by the labels in front of them.
-    for (QLineEdit* e : {xa, eex1}) e->setAccessibleName(xa->text());
-    for (QLineEdit* e : {xb, eex2}) e->setAccessibleName(xb->text());
+void TFGraphics::relabelIntervalEnds() {
+    edit(IntervalStartName)->setText(edit(Variable)->text() + QLatin1Char('1'));
+    edit(IntervalEndName)->setText(edit(Variable)->text() + QLatin1Char('2'));
+    // The interval ends are announced by the names in front of them.
+    for (GraphControl e : {IntervalStartName, IntervalStart})
+        edit(e)->setAccessibleName(edit(IntervalStartName)->text());
+    for (GraphControl e : {IntervalEndName, IntervalEnd})
+        edit(e)->setAccessibleName(edit(IntervalEndName)->text());
 }
 
-void TFGraphics::ScaleEditKeyPress() {
-    ScaleOk->setChecked(false);
-}
-
-void TFGraphics::ColorButtonClick(TColorButton* button) {
+void TFGraphics::chooseColorOf(TColorButton* button) {
     const QColor chosen = Dialogs.chooseColor(this, button->color());
     if (chosen.isValid() && chosen != button->color()) button->setColor(chosen);
 }
 
+void TFGraphics::ShowPosition(QScrollBar* bar) {
+    bar->setToolTip(QString::number(bar->value()));
+}
+
+namespace {
+
+// Whether a key would type a character other than a digit.
+bool TypesANonDigit(const QKeyEvent* key) {
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).unicode() >= ' ' && text.at(0) != QChar(127) &&
+           !(key->modifiers() & Qt::ControlModifier) &&
+           !(text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
+}
+
+}  // namespace
+
+// Carries out the behaviours of the watched control's row.
 bool TFGraphics::eventFilter(QObject* watched, QEvent* event) {
+    const Behaviours behaviours = filtered_.value(watched);
     switch (event->type()) {
         case QEvent::Enter:
-            if (auto* bar = qobject_cast<QScrollBar*>(watched))
-                bar->setToolTip(QString::number(bar->value()));
+            if (behaviours & Behaviour::PositionHintOnEnter)
+                ShowPosition(static_cast<QScrollBar*>(watched));
             break;
         case QEvent::FocusOut:
-            if (watched == FVar || watched == Edit3 || watched == xa || watched == xb) FncVarExit();
+            if (behaviours & Behaviour::RelabelsIntervalOnLeave) relabelIntervalEnds();
             break;
         case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (watched == mFormula || watched == mData) {
-                // Enter does not break the line; Ctrl+Enter does.
-                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                    if (key->modifiers() & Qt::ControlModifier)
-                        static_cast<QPlainTextEdit*>(watched)->insertPlainText(
-                            QStringLiteral("\n"));
-                    return true;
-                }
-                break;
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (behaviours & Behaviour::EnterKeepsLine) {
+                if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) break;
+                if (key->modifiers() & Qt::ControlModifier)
+                    static_cast<QPlainTextEdit*>(watched)->insertPlainText(QStringLiteral("\n"));
+                return true;
             }
-            if (watched == xX || watched == xY || watched == SxX || watched == SxY)
-                ScaleEditKeyPress();
-            if (watched == eSample || watched == xX || watched == xY || watched == SxX ||
-                watched == SxY) {
-                // Digits only: other printable characters are not typed.
-                const QString text = key->text();
-                if (!text.isEmpty() && text.at(0).unicode() >= ' ' && text.at(0) != QChar(127) &&
-                    !(key->modifiers() & Qt::ControlModifier) &&
-                    !(text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9')))
-                    return true;
-            }
+            if (behaviours & Behaviour::KeyUnticksAutoScale) check(AutoScale)->setChecked(false);
+            if ((behaviours & Behaviour::DigitsOnly) && TypesANonDigit(key)) return true;
             break;
         }
         default:

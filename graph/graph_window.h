@@ -2,47 +2,47 @@
 // The graph window "Grafik Kokpit": the formula and its interval, the point series, the
 // drawing settings, the plot area and the scale read-outs.
 //
-// Commands: "F(x) HESAPLA" samples the formula (TGraph::Compute) and lists the samples;
-// "SERİ AL" reads the series memo into the model; "Grafik Çiz" scales automatically when
-// asked, shows the grid read-outs and draws; "Grafik Temizle" prepares the plot area afresh;
-// "Grafiği Panoya Kopyala" puts the plot on the clipboard; "<<" and ">>" load and save the
-// series memo. The plot is drawn into the kept image GBitMap, which the paint box GBox2
-// only shows, so the picture survives being covered or hidden. Each drawing since the
-// last preparation of the area is also kept in a PlotRecord, as what it was drawn from, so
-// the plot area's context menu can save the same plot as SVG with its lines as vectors,
-// besides copying it and saving the kept image as PNG.
+// Its controls are data (graph_window_table.h): BuildControls makes one control per row
+// and connects each button to its command; code reaches a control by its role,
+// control(GraphControl::Formula). Commands: "F(x) HESAPLA" samples the formula
+// (TGraph::Compute) and lists the samples; "SERİ AL" reads the series memo into the model;
+// "Grafik Çiz" scales automatically when asked, shows the grid read-outs and draws;
+// "Grafik Temizle" prepares the plot area afresh; "Grafiği Panoya Kopyala" puts the plot on
+// the clipboard; "<<" and ">>" load and save the series memo. The plot is drawn into the
+// kept image GBitMap, which the plot area only shows, so the picture survives being covered
+// or hidden. Each drawing since the last preparation of the area is also kept in a
+// PlotRecord, as what it was drawn from, so the plot area's context menu can save the same
+// plot as SVG with its lines as vectors, besides copying it and saving the kept image as PNG.
 //
 // The window is created once, hidden, and shown modally by the calculator window; closing it
 // only hides it, so everything typed, computed and chosen stays for the next showing.
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QDialog>
+#include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "graph/graph_controls.h"
 #include "graph/graph_model.h"
+#include "graph/graph_window_table.h"
 #include "graph/plot_canvas.h"
 #include "graph/plot_record.h"
 #include "graph/series_file.h"
 #include "ui/application.h"
 
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QPushButton;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QScrollBar;
 class QStringListModel;
-class QTabWidget;
 
 namespace zentu {
 
@@ -71,23 +71,28 @@ class TFGraphics : public QDialog {
     // the system's by default.
     void setLocaleFormat(const QLocale& locale);
 
-    // ---- Handlers ----
-    void InitGraph();
-    void FormActivate();
-    void CalcXYClick();
-    void bGetDataClick();
-    void DoGraphClick();
-    void AutoScaleClick();
-    void GrafClearClick();
-    void bCopyBitMapClick();
-    void miPngKaydetClick();
-    void miSvgKaydetClick();
-    void SLoadFileClick();
-    void SSaveFileClick();
-    void mDataChange();
-    void FncVarExit();
-    void ScaleEditKeyPress();
-    void ColorButtonClick(TColorButton* button);
+    // A control by its role, as the class it is made of (nullptr for another class).
+    template <class W = QWidget>
+    W* control(GraphControl role) const {
+        return qobject_cast<W*>(controls_[IndexOf(role)]);
+    }
+
+    // ---- Commands: the buttons, the plot area's menu and the series memo run them ----
+    void computeSamples();  // "F(x) HESAPLA": samples the formula, lists the samples
+    void takeSeries();      // "SERİ AL": the series memo's pairs into the model
+    void draw();            // "Grafik Çiz"
+    void clearPlot();       // "Grafik Temizle": prepares the plot area afresh
+    void copyPlot();        // "Grafiği Panoya Kopyala", "Panoya Kopyala"
+    void savePlotAsPng();
+    void savePlotAsSvg();
+    void loadSeriesFile();  // "<<": a text file into the series memo
+    void saveSeriesFile();  // ">>": the series memo into a text file
+    // Ticks "Serileri Çiz" when the series memo holds more than blanks, unticks it otherwise.
+    void tickDrawSeriesByText();
+    // Names the interval ends by the variable: "x1" and "x2" for the variable "x".
+    void relabelIntervalEnds();
+    // Lets the user choose the colour of a colour button.
+    void chooseColorOf(TColorButton* button);
 
     // The settings of the drawing controls as they stand.
     PlotSettings CurrentSettings() const;
@@ -98,54 +103,38 @@ class TFGraphics : public QDialog {
 
     TGraph Graph;
     bool GraphCleared = false;
-    QImage GBitMap;        // the plot, as drawn; the paint box shows it
+    QImage GBitMap;        // the plot, as drawn; the plot area shows it
     SurfaceState Surface;  // pen, brush and position carried between commands
     SeriesEncoding SeriesFileEncoding = SeriesEncoding::Plain;  // of the last file loaded
     GraphDialogs Dialogs = GraphDialogs::Standard();
-
-    // ---- Controls ----
-    QTabWidget* pgGraph;
-    QWidget* GraphXY;
-    QFrame* Panel1;
-    QGroupBox *GroupBox2, *GroupBox3;
-    QLineEdit *ca, *eca, *cb, *ecb, *eSample, *xa, *eex1, *xb, *eex2, *FName, *FVar, *Edit3;
-    TWrapButton* bCalculate;
-    QPlainTextEdit *mFormula, *mData;
-    QScrollBar* scDecimal;
-    QPushButton *SLoadFile, *SSaveFile, *bGetData;
-
-    QGroupBox *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7, *GroupBox8;
-    QFrame* Panel2;
-    TColorButton *bcAlanRenk, *bDRenk, *GrafRenk, *XYRenk, *GridRenk;
-    QScrollBar *scDKalinlik, *GrafKalinlik, *XYKalinlik, *GridSayisi, *GridKalinlik;
-    QComboBox *GrafBicim, *XYBicim, *xorj, *yorj, *cGridBicim;
-    QCheckBox* cGridCiz;
-
-    QFrame* Panel3;
-    TPaintBox* GBox2;
-    QMenu* pmGBox2;  // GBox2's context menu
-    QAction *miKopyala, *miPngKaydet, *miSvgKaydet;
-
-    QGroupBox* GroupBox11;
-    QCheckBox *cSeriDraw, *cBezierDraw;
-    TColorButton *SeriColor, *SeriMarkColor, *BezierColor;
-    QComboBox *cSeriStil, *FuncSeries;
-    QScrollBar* SeriMark;
-
-    QGroupBox* GroupBox9;
-    QCheckBox* ScaleOk;
-    QComboBox* cScaleStil;
-    QLineEdit *xX, *xY, *SxX, *SxY, *eGridValX, *eGridValY, *eGridSValX, *eGridSValY;
-    QLineEdit *Edit1, *Edit2, *Edit4, *Edit5, *Edit6, *Edit7;
-
-    QPushButton *bGrafClear, *bGrafDraw, *bCopyBitMap;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Builds the controls of the table, ties the captions to their fields, names the
+    // controls for assistive technology and connects the commands.
     void BuildControls();
+    QWidget* MakeControl(const ControlRow& row, QWidget* parent);
+    void NameControls(const std::vector<QLabel*>& labels);
+    void ConnectControl(const ControlRow& row);
+    void BuildPlotMenu();
+    void ShowDefaultSampleCount();
+    // A scroll bar's hint, once it is moved or the pointer enters it: its position.
+    static void ShowPosition(QScrollBar* bar);
+
+    // The controls of one kind by their roles.
+    QLineEdit* edit(GraphControl role) const { return control<QLineEdit>(role); }
+    QPlainTextEdit* memo(GraphControl role) const { return control<QPlainTextEdit>(role); }
+    QComboBox* list(GraphControl role) const { return control<QComboBox>(role); }
+    QCheckBox* check(GraphControl role) const { return control<QCheckBox>(role); }
+    QScrollBar* bar(GraphControl role) const { return control<QScrollBar>(role); }
+    TColorButton* colorButton(GraphControl role) const { return control<TColorButton>(role); }
+    TPaintBox* plotArea() const { return control<TPaintBox>(GraphControl::PlotArea); }
+
+    // Inside the draw command: the scale factors that fit the samples and the series.
+    void autoScale();
     // Draws a step on the kept image and shows the result, also when the drawing fails
     // halfway, and keeps the step in the record.
     void Paint(PlotRecord::Step step, const PlotSettings& settings);
@@ -156,9 +145,13 @@ class TFGraphics : public QDialog {
 
     Engine& engine_;
     QLocale locale_ = QLocale::system();
-    // Where the errors of the handlers go: Dialogs.error, read when an error comes.
+    // Where the errors of the commands go: Dialogs.error, read when an error comes.
     ui::ErrorSink errors_;
-    QStringListModel* samplesList_;
+    std::array<QWidget*, kGraphControlCount> controls_{};  // by role
+    // What the event filter does for each control it watches.
+    QHash<const QObject*, Behaviours> filtered_;
+    QMenu* plotMenu_ = nullptr;  // the plot area's context menu
+    QStringListModel* samplesList_ = nullptr;
     PlotRecord plotRecord_;  // the drawings on GBitMap since its last preparation
 };
 

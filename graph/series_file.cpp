@@ -37,10 +37,6 @@ const ByteOrderMark* MarkAtStart(QByteArrayView bytes) {
     return nullptr;
 }
 
-std::string Utf8(const QString& s) {
-    return s.toStdString();
-}
-
 // Windows-1254 bytes 0x80 to 0xFF; below them the code page is ASCII. The seven bytes that
 // the code page leaves unassigned (81, 8D to 90, 9D, 9E) stand for the control characters
 // of the same numbers, so every byte has a character and comes back.
@@ -236,17 +232,31 @@ QByteArray EncodeSeriesFile(const QString& memoText, SeriesEncoding encoding) {
     return EncodeUtf8(text);
 }
 
+namespace {
+
+// The form of every file error: "'<path>' dosyası <problem>: <reason>".
+GraphError FileError(const QString& path, const char* problem, const QString& reason) {
+    const QString message = "'" + path + "' dosyası " + QString::fromUtf8(problem) + ": " + reason;
+    return GraphError(message.toStdString());
+}
+
+}  // namespace
+
+GraphError UnwritableFileError(const QString& path, const QString& reason) {
+    return FileError(path, "yazılamıyor", reason);
+}
+
 SeriesFileText ReadSeriesFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw GraphError(Utf8("'" + path + "' dosyası açılamıyor: " + file.errorString()));
-    const QString tooLarge =
-        "'" + path + "' dosyası çok büyük: seri dosyaları en fazla 16 MB olabilir";
-    if (file.size() > kMaxSeriesFileBytes) throw GraphError(Utf8(tooLarge));
+    if (!file.open(QIODevice::ReadOnly)) throw FileError(path, "açılamıyor", file.errorString());
+    const auto tooLarge = [&path] {
+        return FileError(path, "çok büyük", "seri dosyaları en fazla 16 MB olabilir");
+    };
+    if (file.size() > kMaxSeriesFileBytes) throw tooLarge();
     const QByteArray bytes = file.read(kMaxSeriesFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw GraphError(Utf8("'" + path + "' dosyası okunamıyor: " + file.errorString()));
-    if (bytes.size() > kMaxSeriesFileBytes) throw GraphError(Utf8(tooLarge));
+        throw FileError(path, "okunamıyor", file.errorString());
+    if (bytes.size() > kMaxSeriesFileBytes) throw tooLarge();
     return DecodeSeriesFile(bytes);
 }
 
@@ -254,7 +264,7 @@ void WriteSeriesFile(const QString& path, const QString& memoText, SeriesEncodin
     QSaveFile file(path);
     const QByteArray bytes = EncodeSeriesFile(memoText, encoding);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw GraphError(Utf8("'" + path + "' dosyası yazılamıyor: " + file.errorString()));
+        throw UnwritableFileError(path, file.errorString());
 }
 
 }  // namespace zentu

@@ -21,6 +21,8 @@
 #include <QStringView>
 #include <optional>
 
+#include "graph/graph_model.h"
+
 namespace zentu {
 
 enum class SeriesEncoding {
@@ -58,5 +60,9 @@ std::optional<QByteArray> EncodeWindows1254(QStringView text, CodePageConverter 
 // Read and write a file; raise GraphError with the system's reason on failure.
 SeriesFileText ReadSeriesFile(const QString& path);
 void WriteSeriesFile(const QString& path, const QString& memoText, SeriesEncoding encoding);
+
+// The error of a file that cannot be written, the system's reason given:
+// "'<path>' dosyası yazılamıyor: <reason>".
+GraphError UnwritableFileError(const QString& path, const QString& reason);
 
 }  // namespace zentu

@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
-#include <map>
 #include <memory>
 
 #include "app/about.h"
@@ -65,9 +64,9 @@ struct Windows {
         graph.setLocaleFormat(QLocale::c());
         calc.findChild<QPlainTextEdit*>(QStringLiteral("EnterFormula"))
             ->setPlainText(QStringLiteral("2+3=5"));
-        graph.mFormula->setPlainText(QStringLiteral("t"));
-        graph.bCalculate->click();
-        graph.bGrafDraw->click();
+        graphControl<QPlainTextEdit>("mFormula")->setPlainText(QStringLiteral("t"));
+        graphControl<QPushButton>("bCalculate")->click();
+        graphControl<QPushButton>("bGrafDraw")->click();
         for (QWidget* w : {static_cast<QWidget*>(&calc), static_cast<QWidget*>(&graph),
                            static_cast<QWidget*>(&help)})
             w->show();
@@ -89,50 +88,10 @@ struct Windows {
         }
     }
 
-    // The graph window's controls by their member names.
-    std::map<QString, QWidget*> graphControls() {
-        zentu::TFGraphics& g = graph;
-        return {{"ca", g.ca},
-                {"eca", g.eca},
-                {"cb", g.cb},
-                {"ecb", g.ecb},
-                {"eSample", g.eSample},
-                {"xa", g.xa},
-                {"eex1", g.eex1},
-                {"eex2", g.eex2},
-                {"FName", g.FName},
-                {"FVar", g.FVar},
-                {"mFormula", g.mFormula},
-                {"mData", g.mData},
-                {"scDecimal", g.scDecimal},
-                {"SLoadFile", g.SLoadFile},
-                {"SSaveFile", g.SSaveFile},
-                {"bcAlanRenk", g.bcAlanRenk},
-                {"scDKalinlik", g.scDKalinlik},
-                {"bDRenk", g.bDRenk},
-                {"GrafBicim", g.GrafBicim},
-                {"GrafRenk", g.GrafRenk},
-                {"GrafKalinlik", g.GrafKalinlik},
-                {"XYBicim", g.XYBicim},
-                {"xorj", g.xorj},
-                {"yorj", g.yorj},
-                {"XYKalinlik", g.XYKalinlik},
-                {"XYRenk", g.XYRenk},
-                {"GridSayisi", g.GridSayisi},
-                {"cGridBicim", g.cGridBicim},
-                {"GridKalinlik", g.GridKalinlik},
-                {"SeriColor", g.SeriColor},
-                {"cSeriStil", g.cSeriStil},
-                {"SeriMark", g.SeriMark},
-                {"SeriMarkColor", g.SeriMarkColor},
-                {"BezierColor", g.BezierColor},
-                {"FuncSeries", g.FuncSeries},
-                {"cScaleStil", g.cScaleStil},
-                {"xX", g.xX},
-                {"SxY", g.SxY},
-                {"eGridValX", g.eGridValX},
-                {"eGridSValY", g.eGridSValY},
-                {"bGrafDraw", g.bGrafDraw}};
+    // A control of the graph window by its control name.
+    template <class W = QWidget>
+    W* graphControl(const char* name) {
+        return graph.findChild<W*>(QLatin1String(name));
     }
 
     // The controls a user reaches, on each page of `w`: whatever takes the focus, parts
@@ -310,9 +269,7 @@ class DesktopTest : public QObject {
         QFETCH(QString, control);
         QFETCH(QString, name);
         Windows w;
-        QWidget* c = window == QStringLiteral("graph")
-                         ? w.graphControls().at(control)
-                         : w.window(window)->findChild<QWidget*>(control);
+        QWidget* c = w.window(window)->findChild<QWidget*>(control);
         QVERIFY(c != nullptr);
         QCOMPARE(Announced(c), name);
     }
@@ -342,13 +299,14 @@ class DesktopTest : public QObject {
     // follow their labels when the variable changes.
     void namesFollowWhatTheLabelsSay() {
         Windows w;
-        w.graph.GridSayisi->setValue(6);
-        QCOMPARE(w.graph.GridSayisi->toolTip(), QStringLiteral("6"));
-        QCOMPARE(AccessibleName(w.graph.GridSayisi), QStringLiteral("Grid Sayısı"));
-        w.graph.FVar->setText(QStringLiteral("x"));
-        w.graph.FncVarExit();
-        QCOMPARE(AccessibleName(w.graph.eex1), QStringLiteral("x1"));
-        QCOMPARE(AccessibleName(w.graph.eex2), QStringLiteral("x2"));
+        auto* gridCount = w.graphControl<QScrollBar>("GridSayisi");
+        gridCount->setValue(6);
+        QCOMPARE(gridCount->toolTip(), QStringLiteral("6"));
+        QCOMPARE(AccessibleName(gridCount), QStringLiteral("Grid Sayısı"));
+        w.graphControl<QLineEdit>("FVar")->setText(QStringLiteral("x"));
+        w.graph.relabelIntervalEnds();
+        QCOMPARE(AccessibleName(w.graphControl("eex1")), QStringLiteral("x1"));
+        QCOMPARE(AccessibleName(w.graphControl("eex2")), QStringLiteral("x2"));
     }
 
     // Tab reaches every scroll bar of the graph window and passes the read-only label
@@ -358,26 +316,32 @@ class DesktopTest : public QObject {
         zentu::TFGraphics& g = w.graph;
         g.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&g));
-        g.ca->setFocus();
+        w.graphControl("ca")->setFocus();
         QSet<QWidget*> reached;
         for (int i = 0; i < 100; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reached << QApplication::focusWidget();
         }
-        for (QScrollBar* bar : {g.scDecimal, g.scDKalinlik, g.GrafKalinlik, g.XYKalinlik,
-                                g.GridSayisi, g.GridKalinlik, g.SeriMark})
+        for (const char* name : {"scDecimal", "scDKalinlik", "GrafKalinlik", "XYKalinlik",
+                                 "GridSayisi", "GridKalinlik", "SeriMark"}) {
+            auto* bar = w.graphControl<QScrollBar>(name);
             QVERIFY2(reached.contains(bar), qPrintable(AccessibleName(bar)));
-        for (QLineEdit* label : {g.xa, g.xb, g.Edit1, g.Edit2, g.Edit4, g.Edit5, g.Edit6, g.Edit7,
-                                 g.eGridValX, g.eGridValY, g.eGridSValX, g.eGridSValY})
+        }
+        for (const char* name : {"xa", "xb", "Edit1", "Edit2", "Edit4", "Edit5", "Edit6", "Edit7",
+                                 "eGridValX", "eGridValY", "eGridSValX", "eGridSValY"}) {
+            auto* label = w.graphControl<QLineEdit>(name);
             QVERIFY2(!reached.contains(label), qPrintable(label->text()));
-        QVERIFY(reached.contains(g.eSample) && reached.contains(g.mData));
+        }
+        QVERIFY(reached.contains(w.graphControl("eSample")) &&
+                reached.contains(w.graphControl("mData")));
 
-        g.GridSayisi->setFocus();
+        auto* gridCount = w.graphControl<QScrollBar>("GridSayisi");
+        gridCount->setFocus();
         const std::pair<Qt::Key, int> steps[] = {
             {Qt::Key_Right, 5}, {Qt::Key_Left, 4}, {Qt::Key_End, 12}, {Qt::Key_Home, 1}};
         for (const auto& [key, value] : steps) {
-            QTest::keyClick(g.GridSayisi, key);
-            QCOMPARE(g.GridSayisi->value(), value);
+            QTest::keyClick(gridCount, key);
+            QCOMPARE(gridCount->value(), value);
         }
         QCOMPARE(g.CurrentSettings().gridCount, 1);
     }

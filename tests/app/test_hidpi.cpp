@@ -88,12 +88,12 @@ class HiDpiTest : public QObject {
         QCOMPARE(kept.devicePixelRatio(), 2.0);
         QCOMPARE(kept.size(), QSize(1314, 466));
         QCOMPARE(kept.deviceIndependentSize(), QSizeF(657, 233));
-        QCOMPARE(graph.eSample->text(), QStringLiteral("1000"));
+        QCOMPARE(graph.findChild<QLineEdit*>("eSample")->text(), QStringLiteral("1000"));
 
-        graph.mFormula->setPlainText(QStringLiteral("sin(t)*t"));
-        graph.GrafBicim->setCurrentIndex(1);  // lines
-        graph.bCalculate->click();
-        graph.bGrafDraw->click();
+        graph.findChild<QPlainTextEdit*>("mFormula")->setPlainText(QStringLiteral("sin(t)*t"));
+        graph.findChild<QComboBox*>("GrafBicim")->setCurrentIndex(1);  // lines
+        graph.findChild<QPushButton*>("bCalculate")->click();
+        graph.findChild<QPushButton*>("bGrafDraw")->click();
         // The yellow border runs along the far edges (a line is centred on its coordinate,
         // so at 2x it covers the two device pixels around the last logical one): the drawing
         // covers the whole image, in logical coordinates.
@@ -107,11 +107,12 @@ class HiDpiTest : public QObject {
 
         graph.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graph));
-        const QImage shown = graph.GBox2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = graph.findChild<QWidget*>("GBox2")->grab().toImage().convertToFormat(
+            QImage::Format_RGB32);
         QCOMPARE(shown.devicePixelRatio(), 2.0);
         QCOMPARE(shown, kept.convertToFormat(QImage::Format_RGB32));
 
-        graph.bCopyBitMap->click();
+        graph.findChild<QPushButton*>("bCopyBitMap")->click();
         const QImage copied = QGuiApplication::clipboard()->image();
         QCOMPARE(copied.size(), QSize(1314, 466));
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
@@ -132,12 +133,12 @@ class HiDpiTest : public QObject {
         graph.Dialogs.savePlotFile = [&](QWidget*, const QString& format) {
             return path = dir.filePath("plot." + format);
         };
-        graph.mFormula->setPlainText(QStringLiteral("sin(t)*t"));
-        graph.GrafBicim->setCurrentIndex(1);  // lines
-        graph.bCalculate->click();
-        graph.bGrafDraw->click();
+        graph.findChild<QPlainTextEdit*>("mFormula")->setPlainText(QStringLiteral("sin(t)*t"));
+        graph.findChild<QComboBox*>("GrafBicim")->setCurrentIndex(1);  // lines
+        graph.findChild<QPushButton*>("bCalculate")->click();
+        graph.findChild<QPushButton*>("bGrafDraw")->click();
 
-        graph.miPngKaydet->trigger();
+        graph.findChild<QAction*>("miPngKaydet")->trigger();
         QImage png(path, "PNG");
         QCOMPARE(png.size(), QSize(1314, 466));
         QCOMPARE(qRound(png.dotsPerMeterX() * 0.0254), 192);
@@ -145,7 +146,7 @@ class HiDpiTest : public QObject {
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
                  graph.GBitMap.convertToFormat(QImage::Format_RGB32));
 
-        graph.miSvgKaydet->trigger();
+        graph.findChild<QAction*>("miSvgKaydet")->trigger();
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
         QCOMPARE(svg.viewBox(), QRect(0, 0, 657, 233));

@@ -26,23 +26,26 @@ int main(int argc, char** argv) {
 
     zentu::Engine engine;
     zentu::TFGraphics window(engine);
-    window.mFormula->setPlainText(argc > 2 ? QString::fromLocal8Bit(argv[2]) : "sin(t)*t");
-    if (argc > 3) window.eSample->setText(QString::fromLocal8Bit(argv[3]));
+    using enum zentu::GraphControl;
+    window.control<QPlainTextEdit>(Formula)->setPlainText(argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                                                   : "sin(t)*t");
+    if (argc > 3) window.control<QLineEdit>(SampleCount)->setText(QString::fromLocal8Bit(argv[3]));
     if (argc > 5) {
-        window.eex1->setText(QString::fromLocal8Bit(argv[4]));
-        window.eex2->setText(QString::fromLocal8Bit(argv[5]));
+        window.control<QLineEdit>(IntervalStart)->setText(QString::fromLocal8Bit(argv[4]));
+        window.control<QLineEdit>(IntervalEnd)->setText(QString::fromLocal8Bit(argv[5]));
     }
     if (argc <= 2) {
-        window.mData->setPlainText("(0,0)(1,2)(2,-1)(3,3)(4,-2)(5,4)(6,-3)(7,2)(8,-4)(9,1)");
-        window.bGetData->click();
-        window.cBezierDraw->setChecked(true);
+        window.control<QPlainTextEdit>(SeriesText)
+            ->setPlainText("(0,0)(1,2)(2,-1)(3,3)(4,-2)(5,4)(6,-3)(7,2)(8,-4)(9,1)");
+        window.takeSeries();
+        window.control<QCheckBox>(BezierOn)->setChecked(true);
     }
-    window.GrafBicim->setCurrentIndex(1);
+    window.control<QComboBox>(CurveStyle)->setCurrentIndex(1);
     window.show();
     // Compute inside the event loop, as a click would, so a long compute shows its progress.
     QTimer::singleShot(200, &window, [&window] {
-        window.bCalculate->click();
-        window.bGrafDraw->click();
+        window.control<QPushButton>(ComputeButton)->click();
+        window.control<QPushButton>(DrawButton)->click();
     });
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     return app.exec();

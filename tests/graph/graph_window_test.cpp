@@ -83,13 +83,32 @@ class GraphWindowTest : public QObject {
     bool boxExpected = false;
     QTemporaryDir dir;
 
+    // A control of the window by its control name; a missing one stops the test program.
+    template <class W>
+    W* Find(const QString& name) const {
+        W* found = w->findChild<W*>(name);
+        if (found == nullptr)
+            qFatal("no %s named %s", W::staticMetaObject.className(), qPrintable(name));
+        return found;
+    }
+    QLineEdit* lineEdit(const QString& name) const { return Find<QLineEdit>(name); }
+    QPlainTextEdit* textEdit(const QString& name) const { return Find<QPlainTextEdit>(name); }
+    QPushButton* button(const QString& name) const { return Find<QPushButton>(name); }
+    TColorButton* colorButton(const QString& name) const { return Find<TColorButton>(name); }
+    QScrollBar* scrollBar(const QString& name) const { return Find<QScrollBar>(name); }
+    QComboBox* comboBox(const QString& name) const { return Find<QComboBox>(name); }
+    QCheckBox* checkBox(const QString& name) const { return Find<QCheckBox>(name); }
+    QWidget* widget(const QString& name) const { return Find<QWidget>(name); }
+    QMenu* menu(const QString& name) const { return Find<QMenu>(name); }
+    QAction* action(const QString& name) const { return Find<QAction>(name); }
+
     void SetUpFunction(const char* formula, const char* from, const char* to,
                        const char* samples = "10") {
-        w->mFormula->setPlainText(QString::fromUtf8(formula));
-        w->eex1->setText(QString::fromUtf8(from));
-        w->eex2->setText(QString::fromUtf8(to));
-        w->eSample->setText(QString::fromUtf8(samples));
-        w->bCalculate->click();
+        textEdit("mFormula")->setPlainText(QString::fromUtf8(formula));
+        lineEdit("eex1")->setText(QString::fromUtf8(from));
+        lineEdit("eex2")->setText(QString::fromUtf8(to));
+        lineEdit("eSample")->setText(QString::fromUtf8(samples));
+        button("bCalculate")->click();
     }
     QString WriteFile(const QString& name, const QByteArray& bytes) {
         const QString path = dir.filePath(name);
@@ -189,49 +208,100 @@ class GraphWindowTest : public QObject {
         QCOMPARE(w->windowTitle(), QString("Grafik Kokpit"));
         QCOMPARE(w->size(), QSize(852, 582));
         QVERIFY(w->isHidden());
-        QCOMPARE(w->eSample->text(), QString("1000"));
-        QCOMPARE(w->cGridBicim->currentText(), QString("Noktalı"));
-        QCOMPARE(w->cSeriStil->currentText(), QString("Daire"));
-        QCOMPARE(w->GrafBicim->currentText(), QString("Nokta"));
-        QCOMPARE(w->XYBicim->count(), 5);
-        QCOMPARE(w->XYBicim->itemText(4), QString("Kesikli/Noktalı Noktalı"));
-        QCOMPARE(w->cScaleStil->currentText(), QString("Max"));
-        for (QLineEdit* e : {w->xX, w->xY, w->SxX, w->SxY}) QCOMPARE(e->text(), QString("1.0"));
-        QCOMPARE(w->xa->text(), QString("t1="));
-        QCOMPARE(w->xb->text(), QString("t2="));
-        QCOMPARE(w->bcAlanRenk->color(), QColor(192, 220, 192));
-        QCOMPARE(w->bDRenk->color(), QColor(255, 255, 0));
-        QCOMPARE(w->GridRenk->color(), QColor(128, 128, 128));
-        QCOMPARE(w->SeriColor->color(), QColor(128, 0, 0));
-        QCOMPARE(w->SeriMarkColor->color(), QColor(255, 0, 0));
-        QCOMPARE(w->BezierColor->color(), QColor(0, 128, 0));
-        QCOMPARE(w->GrafRenk->color(), QColor(0, 0, 0));
-        QCOMPARE(w->scDecimal->value(), 3);
-        QCOMPARE(w->scDecimal->toolTip(), QString("Ondalık Gösterim"));
-        QCOMPARE(w->SLoadFile->toolTip(), QString("Dosyadan al"));
-        QVERIFY(w->ScaleOk->isChecked());
-        QVERIFY(w->cGridCiz->isChecked());
-        QVERIFY(!w->cSeriDraw->isChecked());
-        QCOMPARE(w->FuncSeries->count(), 0);
+        QCOMPARE(lineEdit("eSample")->text(), QString("1000"));
+        QCOMPARE(comboBox("cGridBicim")->currentText(), QString("Noktalı"));
+        QCOMPARE(comboBox("cSeriStil")->currentText(), QString("Daire"));
+        QCOMPARE(comboBox("GrafBicim")->currentText(), QString("Nokta"));
+        QCOMPARE(comboBox("XYBicim")->count(), 5);
+        QCOMPARE(comboBox("XYBicim")->itemText(4), QString("Kesikli/Noktalı Noktalı"));
+        QCOMPARE(comboBox("cScaleStil")->currentText(), QString("Max"));
+        for (QLineEdit* e : {lineEdit("xX"), lineEdit("xY"), lineEdit("SxX"), lineEdit("SxY")})
+            QCOMPARE(e->text(), QString("1.0"));
+        QCOMPARE(lineEdit("xa")->text(), QString("t1="));
+        QCOMPARE(lineEdit("xb")->text(), QString("t2="));
+        QCOMPARE(colorButton("bcAlanRenk")->color(), QColor(192, 220, 192));
+        QCOMPARE(colorButton("bDRenk")->color(), QColor(255, 255, 0));
+        QCOMPARE(colorButton("GridRenk")->color(), QColor(128, 128, 128));
+        QCOMPARE(colorButton("SeriColor")->color(), QColor(128, 0, 0));
+        QCOMPARE(colorButton("SeriMarkColor")->color(), QColor(255, 0, 0));
+        QCOMPARE(colorButton("BezierColor")->color(), QColor(0, 128, 0));
+        QCOMPARE(colorButton("GrafRenk")->color(), QColor(0, 0, 0));
+        QCOMPARE(scrollBar("scDecimal")->value(), 3);
+        QCOMPARE(scrollBar("scDecimal")->toolTip(), QString("Ondalık Gösterim"));
+        QCOMPARE(button("SLoadFile")->toolTip(), QString("Dosyadan al"));
+        QVERIFY(checkBox("ScaleOk")->isChecked());
+        QVERIFY(checkBox("cGridCiz")->isChecked());
+        QVERIFY(!checkBox("cSeriDraw")->isChecked());
+        QCOMPARE(comboBox("FuncSeries")->count(), 0);
         QCOMPARE(w->Graph.ScX, 1.0);
-        QCOMPARE(w->GBox2->size(), QSize(657, 233));
+        QCOMPARE(widget("GBox2")->size(), QSize(657, 233));
         const PlotSettings s = w->CurrentSettings();
         QCOMPARE(s.gridPenStyle, 1);
         QCOMPARE(s.gridCount, 4);
         QCOMPARE(s.markerShape, 0);
     }
 
+    // Each control carries its control name, on a control of its kind, and no other does.
+    void controlsCarryTheirNames_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("page") << "QTabWidget" << QStringList{"pgGraph"};
+        QTest::newRow("panels") << "QFrame" << QStringList{"Panel1", "Panel2", "Panel3"};
+        QTest::newRow("groups") << "QGroupBox"
+                                << QStringList{"GroupBox2", "GroupBox3", "GroupBox4",
+                                               "GroupBox5", "GroupBox6", "GroupBox7",
+                                               "GroupBox8", "GroupBox9", "GroupBox11"};
+        QTest::newRow("edits") << "QLineEdit"
+                               << QStringList{"ca",         "eca",       "cb",        "ecb",
+                                              "eSample",    "xa",        "eex1",      "xb",
+                                              "eex2",       "FName",     "FVar",      "Edit3",
+                                              "xX",         "xY",        "SxX",       "SxY",
+                                              "Edit1",      "Edit2",     "Edit4",     "Edit5",
+                                              "Edit6",      "Edit7",     "eGridValX", "eGridValY",
+                                              "eGridSValX", "eGridSValY"};
+        QTest::newRow("memos") << "QPlainTextEdit" << QStringList{"mFormula", "mData"};
+        QTest::newRow("buttons") << "QPushButton"
+                                 << QStringList{"bCalculate", "SLoadFile", "SSaveFile",  "bGetData",
+                                                "bGrafClear", "bGrafDraw", "bCopyBitMap"};
+        QTest::newRow("colour buttons")
+            << "zentu::TColorButton"
+            << QStringList{"bcAlanRenk", "bDRenk",    "GrafRenk",      "XYRenk",
+                           "GridRenk",   "SeriColor", "SeriMarkColor", "BezierColor"};
+        QTest::newRow("scroll bars")
+            << "QScrollBar"
+            << QStringList{"scDecimal",  "scDKalinlik",  "GrafKalinlik", "XYKalinlik",
+                           "GridSayisi", "GridKalinlik", "SeriMark"};
+        QTest::newRow("lists") << "QComboBox"
+                               << QStringList{"GrafBicim",  "XYBicim",    "xorj",
+                                              "yorj",       "cGridBicim", "cSeriStil",
+                                              "cScaleStil", "FuncSeries"};
+        QTest::newRow("check boxes")
+            << "QCheckBox" << QStringList{"cGridCiz", "ScaleOk", "cSeriDraw", "cBezierDraw"};
+        QTest::newRow("plot area") << "zentu::TPaintBox" << QStringList{"GBox2"};
+        QTest::newRow("plot menu") << "QMenu" << QStringList{"pmGBox2"};
+    }
+
+    void controlsCarryTheirNames() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, names);
+        for (const QString& name : names) {
+            const QList<QWidget*> found = w->findChildren<QWidget*>(name);
+            QVERIFY2(found.size() == 1, qPrintable(name));
+            QVERIFY2(found[0]->inherits(qPrintable(kind)), qPrintable(name));
+        }
+    }
+
     void computeListsTheSamples() {
         SetUpFunction("t*t", "0", "10", "4");
         QVERIFY(errors.isEmpty());
-        QCOMPARE(w->FuncSeries->count(), 5);
-        QCOMPARE(w->FuncSeries->itemText(1), QString("[1: 2.5 ; 6.25]"));
-        w->scDecimal->setValue(1);  // 6.25 goes to the even 6.2
-        w->bCalculate->click();
-        QCOMPARE(w->FuncSeries->itemText(1), QString("[1: 2.5 ; 6.2]"));
+        QCOMPARE(comboBox("FuncSeries")->count(), 5);
+        QCOMPARE(comboBox("FuncSeries")->itemText(1), QString("[1: 2.5 ; 6.25]"));
+        scrollBar("scDecimal")->setValue(1);  // 6.25 goes to the even 6.2
+        button("bCalculate")->click();
+        QCOMPARE(comboBox("FuncSeries")->itemText(1), QString("[1: 2.5 ; 6.2]"));
         w->setLocaleFormat(QLocale(QLocale::German));
-        w->bCalculate->click();
-        QCOMPARE(w->FuncSeries->itemText(1), QString("[1: 2,5 ; 6,2]"));
+        button("bCalculate")->click();
+        QCOMPARE(comboBox("FuncSeries")->itemText(1), QString("[1: 2,5 ; 6,2]"));
     }
 
     // A refused compute leaves the list and the samples as they were.
@@ -254,26 +324,21 @@ class GraphWindowTest : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, message);
         SetUpFunction("t", "0", "10", "4");
-        QLineEdit* edit = field == "eSample" ? w->eSample
-                          : field == "eex1"  ? w->eex1
-                          : field == "eex2"  ? w->eex2
-                          : field == "eca"   ? w->eca
-                                             : w->ecb;
-        edit->setText(text);
-        w->mFormula->setPlainText("t*2");
-        w->bCalculate->click();
+        lineEdit(field)->setText(text);
+        textEdit("mFormula")->setPlainText("t*2");
+        button("bCalculate")->click();
         QCOMPARE(errors, QStringList{message});
-        QCOMPARE(w->FuncSeries->count(), 5);
-        QCOMPARE(w->FuncSeries->itemText(1), QString("[1: 2.5 ; 2.5]"));
+        QCOMPARE(comboBox("FuncSeries")->count(), 5);
+        QCOMPARE(comboBox("FuncSeries")->itemText(1), QString("[1: 2.5 ; 2.5]"));
         QCOMPARE(w->Graph.FXY.size(), size_t(5));
         QCOMPARE(w->Graph.FXY[1].y, 2.5);
     }
 
     // The interval ends are named by their labels, which follow the variable.
     void intervalErrorNamesTheLabel() {
-        w->FVar->setText("x");
+        lineEdit("FVar")->setText("x");
         QFocusEvent out(QEvent::FocusOut);
-        QCoreApplication::sendEvent(w->FVar, &out);
+        QCoreApplication::sendEvent(lineEdit("FVar"), &out);
         SetUpFunction("x", "0", "1/0");
         QCOMPARE(errors, QStringList{"Geçersiz değer (x2): Yazım Hatası..."});
     }
@@ -283,23 +348,23 @@ class GraphWindowTest : public QObject {
     // as much as a command's, reaches the window's error dialog and nothing changes.
     void errorsOfEveryHandlerReachTheErrorDialog() {
         w->Dialogs.chooseColor = [](QWidget*, const QColor&) -> QColor { throw 42; };
-        w->GrafRenk->click();
+        colorButton("GrafRenk")->click();
         QCOMPARE(errors, QStringList{"Beklenmeyen hata"});
-        QCOMPARE(w->GrafRenk->color(), QColor(0, 0, 0));
+        QCOMPARE(colorButton("GrafRenk")->color(), QColor(0, 0, 0));
         w->Dialogs.openSeriesFile = [](QWidget*) -> QString { throw std::bad_alloc(); };
-        w->SLoadFile->click();
+        button("SLoadFile")->click();
         QCOMPARE(errors, (QStringList{"Beklenmeyen hata", "Yetersiz bellek"}));
     }
 
     void failedSamplesAreListedAndLeftOut() {
         chosenColour = QColor(0, 0, 255);
-        w->GrafRenk->click();
-        w->GrafBicim->setCurrentText("Çizgi");
+        colorButton("GrafRenk")->click();
+        comboBox("GrafBicim")->setCurrentText("Çizgi");
         SetUpFunction("SQRT(t)", "-1", "1", "100");
-        QCOMPARE(w->FuncSeries->itemText(0), QString("[0: -1 ; Yazım Hatası...]"));
-        QCOMPARE(w->FuncSeries->itemText(49), QString("[49: -0.02 ; Yazım Hatası...]"));
-        QCOMPARE(w->FuncSeries->itemText(100), QString("[100: 1 ; 1]"));
-        w->bGrafDraw->click();
+        QCOMPARE(comboBox("FuncSeries")->itemText(0), QString("[0: -1 ; Yazım Hatası...]"));
+        QCOMPARE(comboBox("FuncSeries")->itemText(49), QString("[49: -0.02 ; Yazım Hatası...]"));
+        QCOMPARE(comboBox("FuncSeries")->itemText(100), QString("[100: 1 ; 1]"));
+        button("bGrafDraw")->click();
         QCOMPARE(errors, QStringList());
         // Origin (328, 116), 164 pixels per unit in x: nothing left of the y axis.
         int left = 0, right = 0;
@@ -343,20 +408,20 @@ class GraphWindowTest : public QObject {
         QFETCH(QString, readX);
         QFETCH(QString, readY);
         SetUpFunction(formula.toUtf8(), from.toUtf8(), to.toUtf8());
-        w->cScaleStil->setCurrentText(style);
-        w->bGrafDraw->click();
+        comboBox("cScaleStil")->setCurrentText(style);
+        button("bGrafDraw")->click();
         QCOMPARE(errors, QStringList());
         QCOMPARE(w->Graph.ScX, scX);
         QCOMPARE(w->Graph.ScY, scY);
-        QCOMPARE(w->eGridValX->text(), readX);
-        QCOMPARE(w->eGridValY->text(), readY);
-        QCOMPARE(w->xX->text(), QString::number(scX, 'g', 15));
-        QCOMPARE(w->xY->text(), QString::number(scY, 'g', 15));
+        QCOMPARE(lineEdit("eGridValX")->text(), readX);
+        QCOMPARE(lineEdit("eGridValY")->text(), readY);
+        QCOMPARE(lineEdit("xX")->text(), QString::number(scX, 'g', 15));
+        QCOMPARE(lineEdit("xY")->text(), QString::number(scY, 'g', 15));
     }
 
     void curveBelowTheAxisIsDrawn() {
         SetUpFunction("-t", "0", "10");
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         QCOMPARE(errors, QStringList());
         QCOMPARE(w->GBitMap.pixelColor(361, 128), QColor(0, 0, 0));  // t = 1
         QCOMPARE(w->GBitMap.pixelColor(492, 174), QColor(0, 0, 0));  // t = 5
@@ -365,64 +430,64 @@ class GraphWindowTest : public QObject {
     void readOutsUseTheUsersSeparator() {
         w->setLocaleFormat(QLocale(QLocale::German));
         SetUpFunction("t", "0", "10");
-        w->bGrafDraw->click();
-        QCOMPARE(w->xX->text(), QString("32,8"));
-        QCOMPARE(w->xY->text(), QString("11,6"));
-        w->cScaleStil->setCurrentText("Ort");
-        w->bGrafDraw->click();
-        QCOMPARE(w->eGridValY->text(), QString("58px/2,5"));
+        button("bGrafDraw")->click();
+        QCOMPARE(lineEdit("xX")->text(), QString("32,8"));
+        QCOMPARE(lineEdit("xY")->text(), QString("11,6"));
+        comboBox("cScaleStil")->setCurrentText("Ort");
+        button("bGrafDraw")->click();
+        QCOMPARE(lineEdit("eGridValY")->text(), QString("58px/2,5"));
     }
 
     void autoScaleOffKeepsTheFactors() {
         SetUpFunction("t", "0", "10");
-        w->ScaleOk->setChecked(false);
-        w->bGrafDraw->click();
-        QCOMPARE(w->eGridValX->text(), QString("164px/164"));
-        QCOMPARE(w->eGridValY->text(), QString("58px/58"));
-        QCOMPARE(w->eGridSValX->text(), QString("164px/164"));
-        QCOMPARE(w->xX->text(), QString("1.0"));
+        checkBox("ScaleOk")->setChecked(false);
+        button("bGrafDraw")->click();
+        QCOMPARE(lineEdit("eGridValX")->text(), QString("164px/164"));
+        QCOMPARE(lineEdit("eGridValY")->text(), QString("58px/58"));
+        QCOMPARE(lineEdit("eGridSValX")->text(), QString("164px/164"));
+        QCOMPARE(lineEdit("xX")->text(), QString("1.0"));
     }
 
     void singleSeriesPoint() {
-        w->mData->setPlainText("(3,4)");
-        w->bGetData->click();
-        w->bGrafDraw->click();
+        textEdit("mData")->setPlainText("(3,4)");
+        button("bGetData")->click();
+        button("bGrafDraw")->click();
         QCOMPARE(errors, QStringList());
         QCOMPARE(w->Graph.DScX, 164.0);
         QCOMPARE(w->Graph.DScY, 29.0);
-        QCOMPARE(w->SxX->text(), QString("164"));
-        QCOMPARE(w->SxY->text(), QString("29"));
-        QCOMPARE(w->eGridSValX->text(), QString("164px/1"));
-        QCOMPARE(w->eGridSValY->text(), QString("58px/2"));
-        QCOMPARE(w->xX->text(), QString("1.0"));  // no samples: the function's boxes stay
+        QCOMPARE(lineEdit("SxX")->text(), QString("164"));
+        QCOMPARE(lineEdit("SxY")->text(), QString("29"));
+        QCOMPARE(lineEdit("eGridSValX")->text(), QString("164px/1"));
+        QCOMPARE(lineEdit("eGridSValY")->text(), QString("58px/2"));
+        QCOMPARE(lineEdit("xX")->text(), QString("1.0"));  // no samples: the function's boxes stay
     }
 
     void emptyPlotShowsTheInformationBox() {
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         QCOMPARE(infos, QStringList{"Hesaplanan bir fonksiyon ya da bir seri bulunmuyor..."});
         QCOMPARE(errors, QStringList());
         QVERIFY(w->GraphCleared);  // the area was prepared before the check
-        QCOMPARE(w->eGridValX->text(), QString());
+        QCOMPARE(lineEdit("eGridValX")->text(), QString());
     }
 
     void drawingsAddUpUntilCleared() {
         SetUpFunction("t", "0", "10", "100");
-        w->GrafBicim->setCurrentText("Çizgi");
-        w->bGrafDraw->click();
+        comboBox("GrafBicim")->setCurrentText("Çizgi");
+        button("bGrafDraw")->click();
         w->Dialogs.chooseColor = [](QWidget*, const QColor&) { return QColor(0, 0, 255); };
-        w->GrafRenk->click();
+        colorButton("GrafRenk")->click();
         SetUpFunction("10-t", "0", "10", "100");
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         QCOMPARE(errors, QStringList());
         QVERIFY(CountColour(QColor(0, 0, 255)) > 100);
         QVERIFY(CountColour(QColor(0, 0, 0)) > 657 + 233 + 100);  // the first curve stays
-        w->bGrafClear->click();
+        button("bGrafClear")->click();
         QCOMPARE(CountColour(QColor(0, 0, 255)), 0);
     }
 
     void plotSurvivesHidingAndGoesToTheClipboard() {
         SetUpFunction("t*t", "-5", "5", "100");
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         const QImage drawn = w->GBitMap.copy();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -430,8 +495,8 @@ class GraphWindowTest : public QObject {
         w->hide();
         w->show();
         QCOMPARE(w->GBitMap, drawn);
-        QCOMPARE(w->GBox2->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
-        w->bCopyBitMap->click();
+        QCOMPARE(widget("GBox2")->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+        button("bCopyBitMap")->click();
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  drawn);
         w->hide();
@@ -441,47 +506,47 @@ class GraphWindowTest : public QObject {
     // factors, a drawing with a point to draw ends without an error box.
     void rangesBeyondTheDoublesDraw() {
         chosenColour = QColor(0, 0, 255);
-        w->GrafRenk->click();
-        w->GrafBicim->setCurrentText("Çizgi");
+        colorButton("GrafRenk")->click();
+        comboBox("GrafBicim")->setCurrentText("Çizgi");
         SetUpFunction("t", "-1E308", "1E308");
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         QCOMPARE(errors, QStringList());
         QCOMPARE(w->Graph.ScX, 10.0);
-        QCOMPARE(w->xX->text(), QString("10"));
+        QCOMPARE(lineEdit("xX")->text(), QString("10"));
         // At that scale the curve is the x axis itself, across the whole area.
         QVERIFY(CountColour(QColor(0, 0, 255)) > 600);
 
-        w->bGrafClear->click();
+        button("bGrafClear")->click();
         SetUpFunction("t*1E300", "0", "1E10");  // the last samples are beyond the doubles
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         QCOMPARE(errors, QStringList());
         QCOMPARE(w->Graph.ScY, 10.0);
         QVERIFY(CountColour(QColor(0, 0, 255)) > 100);
 
-        w->ScaleOk->setChecked(false);
+        checkBox("ScaleOk")->setChecked(false);
         SetUpFunction("t", "0", "10");
         w->Graph.ScY = 1e300;
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         QCOMPARE(errors, QStringList());
     }
 
     void seriesMemo() {
-        w->mData->setPlainText("(1,2)");
-        QVERIFY(w->cSeriDraw->isChecked());
-        w->bGetData->click();
+        textEdit("mData")->setPlainText("(1,2)");
+        QVERIFY(checkBox("cSeriDraw")->isChecked());
+        button("bGetData")->click();
         QCOMPARE(w->Graph.DataXY.size(), size_t(1));
-        w->mData->setPlainText(" \n\t ");
-        QVERIFY(!w->cSeriDraw->isChecked());
-        w->mData->setPlainText("");
-        w->bGetData->click();
+        textEdit("mData")->setPlainText(" \n\t ");
+        QVERIFY(!checkBox("cSeriDraw")->isChecked());
+        textEdit("mData")->setPlainText("");
+        button("bGetData")->click();
         QCOMPARE(w->Graph.DataXY.size(), size_t(1));  // an empty memo keeps the series
-        w->mData->setPlainText("(1,2)(5)");
-        w->bGetData->click();
+        textEdit("mData")->setPlainText("(1,2)(5)");
+        button("bGetData")->click();
         QCOMPARE(errors, QStringList{"Geçersiz seri verisi: (5)"});
         QCOMPARE(w->Graph.DataXY.size(), size_t(1));
         w->setLocaleFormat(QLocale(QLocale::German));
-        w->mData->setPlainText("(1,2,5)");
-        w->bGetData->click();
+        textEdit("mData")->setPlainText("(1,2,5)");
+        button("bGetData")->click();
         QCOMPARE(w->Graph.DataXY[0].y, 2.5);
     }
 
@@ -522,44 +587,44 @@ class GraphWindowTest : public QObject {
         QFETCH(QByteArray, saved);
         openPath = WriteFile("in.txt", bytes);
         QVERIFY(!openPath.isEmpty());
-        w->SLoadFile->click();
+        button("SLoadFile")->click();
         QCOMPARE(errors, QStringList());
-        QCOMPARE(w->mData->toPlainText(), memo);
-        QCOMPARE(w->cSeriDraw->isChecked(), !memo.trimmed().isEmpty());
+        QCOMPARE(textEdit("mData")->toPlainText(), memo);
+        QCOMPARE(checkBox("cSeriDraw")->isChecked(), !memo.trimmed().isEmpty());
         savePath = dir.filePath("out.txt");
-        w->SSaveFile->click();
+        button("SSaveFile")->click();
         QCOMPARE(errors, QStringList());
         QCOMPARE(ReadFile(savePath), saved);
     }
 
     void saveKeepsTheEncodingOfTheLastLoad() {
         savePath = dir.filePath("plain");
-        w->mData->setPlainText(QString::fromUtf8("(1,ş)"));
-        w->SSaveFile->click();
+        textEdit("mData")->setPlainText(QString::fromUtf8("(1,ş)"));
+        button("SSaveFile")->click();
         QCOMPARE(ReadFile(dir.filePath("plain.txt")), QString::fromUtf8("(1,ş)").toUtf8());
 
         openPath = WriteFile("le.txt", QByteArray("\xFF\xFE") + Utf16("(1,2)", true));
-        w->SLoadFile->click();
-        w->mData->setPlainText("(7,8)\n(9,0)");
+        button("SLoadFile")->click();
+        textEdit("mData")->setPlainText("(7,8)\n(9,0)");
         savePath = dir.filePath("le-out.txt");
-        w->SSaveFile->click();
+        button("SSaveFile")->click();
         QCOMPARE(ReadFile(savePath), QByteArray("\xFF\xFE") + Utf16("(7,8)\r\n(9,0)", true));
 
         openPath = WriteFile("plain-in.txt", "(1,2)");
-        w->SLoadFile->click();
-        w->SSaveFile->click();
+        button("SLoadFile")->click();
+        button("SSaveFile")->click();
         QCOMPARE(ReadFile(savePath), QByteArray("(1,2)"));
 
         // After a Windows-1254 load: what the code page holds is saved in it, a typed "π"
         // makes that save UTF-8, and the next save is Windows-1254 again.
         openPath = WriteFile("1254.txt", "(1,2) \xFE");
-        w->SLoadFile->click();
-        QCOMPARE(w->mData->toPlainText(), QString::fromUtf8("(1,2) ş"));
-        w->mData->setPlainText(QString::fromUtf8("(1,π) ş"));
-        w->SSaveFile->click();
+        button("SLoadFile")->click();
+        QCOMPARE(textEdit("mData")->toPlainText(), QString::fromUtf8("(1,2) ş"));
+        textEdit("mData")->setPlainText(QString::fromUtf8("(1,π) ş"));
+        button("SSaveFile")->click();
         QCOMPARE(ReadFile(savePath), QString::fromUtf8("(1,π) ş").toUtf8());
-        w->mData->setPlainText(QString::fromUtf8("(1,2) ğ"));
-        w->SSaveFile->click();
+        textEdit("mData")->setPlainText(QString::fromUtf8("(1,2) ğ"));
+        button("SSaveFile")->click();
         QCOMPARE(ReadFile(savePath), QByteArray("(1,2) \xF0"));
         QCOMPARE(errors, QStringList());
     }
@@ -595,11 +660,11 @@ class GraphWindowTest : public QObject {
         QFETCH(QString, text);
         QFETCH(SeriesEncoding, encoding);
         openPath = WriteFile("damaged.txt", bytes);
-        w->SLoadFile->click();
+        button("SLoadFile")->click();
         QVERIFY(errors.isEmpty());
-        QCOMPARE(w->mData->toPlainText(), text);
+        QCOMPARE(textEdit("mData")->toPlainText(), text);
         QCOMPARE(w->SeriesFileEncoding, encoding);
-        w->bGetData->click();
+        button("bGetData")->click();
         QVERIFY(errors.isEmpty());
         QVERIFY(w->Graph.DataXY.size() >= 1);
     }
@@ -607,70 +672,70 @@ class GraphWindowTest : public QObject {
     void seriesFileErrorsKeepTheMemo() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
-        w->mData->setPlainText("(1,2)");
+        textEdit("mData")->setPlainText("(1,2)");
         openPath = WriteFile("bad.txt", bytes);
-        w->SLoadFile->click();
+        button("SLoadFile")->click();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains(message), qPrintable(errors[0]));
-        QCOMPARE(w->mData->toPlainText(), QString("(1,2)"));
+        QCOMPARE(textEdit("mData")->toPlainText(), QString("(1,2)"));
         QCOMPARE(w->SeriesFileEncoding, SeriesEncoding::Plain);
     }
 
     void missingFilesAndFailedSaves() {
-        w->mData->setPlainText("(1,2)");
+        textEdit("mData")->setPlainText("(1,2)");
         openPath = dir.filePath("none.txt");
-        w->SLoadFile->click();
+        button("SLoadFile")->click();
         savePath = dir.filePath("no-such-dir/out.txt");
-        w->SSaveFile->click();
+        button("SSaveFile")->click();
         QCOMPARE(errors.size(), 2);
         QVERIFY(errors[0].contains("açılamıyor"));
         QVERIFY(errors[1].contains("yazılamıyor"));
-        QCOMPARE(w->mData->toPlainText(), QString("(1,2)"));
+        QCOMPARE(textEdit("mData")->toPlainText(), QString("(1,2)"));
         openPath.clear();  // a cancelled dialog does nothing
-        w->SLoadFile->click();
+        button("SLoadFile")->click();
         QCOMPARE(errors.size(), 2);
     }
 
     void variableLabelsFollowTheVariable() {
-        w->FVar->setText("x");
+        lineEdit("FVar")->setText("x");
         QFocusEvent out(QEvent::FocusOut);
-        QCoreApplication::sendEvent(w->FVar, &out);
-        QCOMPARE(w->xa->text(), QString("x1"));
-        QCOMPARE(w->xb->text(), QString("x2"));
+        QCoreApplication::sendEvent(lineEdit("FVar"), &out);
+        QCOMPARE(lineEdit("xa")->text(), QString("x1"));
+        QCOMPARE(lineEdit("xb")->text(), QString("x2"));
     }
 
     void scaleBoxesTakeDigitsAndUntickAutoScale() {
-        QTest::keyClick(w->xX, Qt::Key_5);
-        QVERIFY(!w->ScaleOk->isChecked());
-        QCOMPARE(w->xX->text(), QString("1.05"));
-        QTest::keyClick(w->eSample, Qt::Key_A);
-        QTest::keyClick(w->eSample, Qt::Key_Minus);
-        QTest::keyClick(w->eSample, Qt::Key_7);
-        QCOMPARE(w->eSample->text(), QString("10007"));
+        QTest::keyClick(lineEdit("xX"), Qt::Key_5);
+        QVERIFY(!checkBox("ScaleOk")->isChecked());
+        QCOMPARE(lineEdit("xX")->text(), QString("1.05"));
+        QTest::keyClick(lineEdit("eSample"), Qt::Key_A);
+        QTest::keyClick(lineEdit("eSample"), Qt::Key_Minus);
+        QTest::keyClick(lineEdit("eSample"), Qt::Key_7);
+        QCOMPARE(lineEdit("eSample")->text(), QString("10007"));
     }
 
     void enterDoesNotBreakTheFormula() {
-        w->mFormula->setPlainText("t");
-        w->mFormula->moveCursor(QTextCursor::End);
-        QTest::keyClick(w->mFormula, Qt::Key_Return);
-        QCOMPARE(w->mFormula->toPlainText(), QString("t"));
-        QTest::keyClick(w->mFormula, Qt::Key_Return, Qt::ControlModifier);
-        QCOMPARE(w->mFormula->toPlainText(), QString("t\n"));
+        textEdit("mFormula")->setPlainText("t");
+        textEdit("mFormula")->moveCursor(QTextCursor::End);
+        QTest::keyClick(textEdit("mFormula"), Qt::Key_Return);
+        QCOMPARE(textEdit("mFormula")->toPlainText(), QString("t"));
+        QTest::keyClick(textEdit("mFormula"), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(textEdit("mFormula")->toPlainText(), QString("t\n"));
     }
 
     void colourButtons() {
         chosenColour = QColor(1, 2, 3);
-        w->XYRenk->click();
-        QCOMPARE(w->XYRenk->color(), QColor(1, 2, 3));
+        colorButton("XYRenk")->click();
+        QCOMPARE(colorButton("XYRenk")->color(), QColor(1, 2, 3));
         QCOMPARE(w->CurrentSettings().axesColor, QColor(1, 2, 3));
         chosenColour = QColor();  // cancelled
-        w->XYRenk->click();
-        QCOMPARE(w->XYRenk->color(), QColor(1, 2, 3));
+        colorButton("XYRenk")->click();
+        QCOMPARE(colorButton("XYRenk")->color(), QColor(1, 2, 3));
     }
 
     void listTextEditedByHandSelectsNothing() {
-        w->GrafBicim->setEditText("Nokt");
-        w->xorj->setEditText("1/3");
+        comboBox("GrafBicim")->setEditText("Nokt");
+        comboBox("xorj")->setEditText("1/3");
         const PlotSettings s = w->CurrentSettings();
         QCOMPARE(s.curveStyle, -1);
         QCOMPARE(s.originX, -1);
@@ -678,16 +743,16 @@ class GraphWindowTest : public QObject {
     }
 
     void scrollBarHints() {
-        w->scDecimal->setValue(5);
-        QCOMPARE(w->scDecimal->toolTip(), QString("5"));
+        scrollBar("scDecimal")->setValue(5);
+        QCOMPARE(scrollBar("scDecimal")->toolTip(), QString("5"));
         QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(w->GrafKalinlik, &enter);
-        QCOMPARE(w->GrafKalinlik->toolTip(), QString("1"));
-        QCOMPARE(w->XYKalinlik->toolTip(), QString("XY Kalınlığı"));  // only its own
-        QCoreApplication::sendEvent(w->GridSayisi, &enter);
-        QCOMPARE(w->GridSayisi->toolTip(), QString("Grid Sayısı"));
-        w->GridSayisi->setValue(6);
-        QCOMPARE(w->GridSayisi->toolTip(), QString("6"));
+        QCoreApplication::sendEvent(scrollBar("GrafKalinlik"), &enter);
+        QCOMPARE(scrollBar("GrafKalinlik")->toolTip(), QString("1"));
+        QCOMPARE(scrollBar("XYKalinlik")->toolTip(), QString("XY Kalınlığı"));  // only its own
+        QCoreApplication::sendEvent(scrollBar("GridSayisi"), &enter);
+        QCOMPARE(scrollBar("GridSayisi")->toolTip(), QString("Grid Sayısı"));
+        scrollBar("GridSayisi")->setValue(6);
+        QCOMPARE(scrollBar("GridSayisi")->toolTip(), QString("6"));
     }
 
     // A compute running past half a second shows the progress dialog. Cancelling it (the
@@ -708,50 +773,50 @@ class GraphWindowTest : public QObject {
         QVERIFY(errors.isEmpty());
         QCOMPARE(w->Graph.FXY.size(), size_t(101));
         QCOMPARE(w->Graph.FXY[100].y, 10.0);
-        QCOMPARE(w->FuncSeries->count(), 101);
+        QCOMPARE(comboBox("FuncSeries")->count(), 101);
     }
 
     // ---- The plot area's context menu ----
 
     void rightClickOpensThePlotMenu() {
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10),
-                                w->GBox2->mapToGlobal(QPoint(10, 10)));
-        QCoreApplication::sendEvent(w->GBox2, &click);
-        QVERIFY(w->pmGBox2->isVisible());
+                                widget("GBox2")->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::sendEvent(widget("GBox2"), &click);
+        QVERIFY(menu("pmGBox2")->isVisible());
         QStringList items;
-        for (QAction* a : w->pmGBox2->actions()) items << a->text();
+        for (QAction* a : menu("pmGBox2")->actions()) items << a->text();
         QCOMPARE(items,
                  (QStringList{"Panoya Kopyala", "PNG Olarak Kaydet...", "SVG Olarak Kaydet..."}));
-        w->pmGBox2->hide();
+        menu("pmGBox2")->hide();
     }
 
     // Two curves drawn over each other: t in blue, then 10 - t in red.
     void plotMenuCopiesAndSavesThePlot() {
-        w->GrafBicim->setCurrentText("Çizgi");
+        comboBox("GrafBicim")->setCurrentText("Çizgi");
         chosenColour = QColor(0, 0, 255);
-        w->GrafRenk->click();
+        colorButton("GrafRenk")->click();
         SetUpFunction("t", "0", "10", "100");
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         chosenColour = QColor(255, 0, 0);
-        w->GrafRenk->click();
+        colorButton("GrafRenk")->click();
         SetUpFunction("10-t", "0", "10", "100");
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
         QString plotPath;
         w->Dialogs.savePlotFile = [&](QWidget*, const QString& format) {
             return plotPath = dir.filePath("plot." + format);
         };
 
-        w->miKopyala->trigger();
+        action("miKopyala")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
                  w->GBitMap);
 
-        w->miPngKaydet->trigger();
+        action("miPngKaydet")->trigger();
         QCOMPARE(plotPath, dir.filePath("plot.png"));
         const QImage png(plotPath, "PNG");
         QCOMPARE(png.size(), w->GBitMap.size());
         QCOMPARE(png.convertToFormat(QImage::Format_RGB32), w->GBitMap);
 
-        w->miSvgKaydet->trigger();
+        action("miSvgKaydet")->trigger();
         QCOMPARE(errors, QStringList());
         QSvgRenderer svg(plotPath);
         QVERIFY(svg.isValid());
@@ -771,8 +836,8 @@ class GraphWindowTest : public QObject {
         QCOMPARE(shown.pixelColor(100, 150), QColor(192, 220, 192));  // the area
 
         // A cleared area is saved without the curves.
-        w->bGrafClear->click();
-        w->miSvgKaydet->trigger();
+        button("bGrafClear")->click();
+        action("miSvgKaydet")->trigger();
         const QStringList cleared = LineStrokes(ReadFile(plotPath));
         QVERIFY(!cleared.contains("#0000ff") && !cleared.contains("#ff0000"));
         QVERIFY(cleared.contains("#808080"));  // the grid
@@ -780,8 +845,8 @@ class GraphWindowTest : public QObject {
         w->Dialogs.savePlotFile = [&](QWidget*, const QString& format) {
             return dir.filePath("no-such-dir/plot." + format);
         };
-        w->miPngKaydet->trigger();
-        w->miSvgKaydet->trigger();
+        action("miPngKaydet")->trigger();
+        action("miSvgKaydet")->trigger();
         QCOMPARE(errors.size(), 2);
         QVERIFY(errors[0].contains("yazılamıyor") && errors[1].contains("yazılamıyor"));
     }
@@ -789,19 +854,19 @@ class GraphWindowTest : public QObject {
     // Drawings of the same samples share them in the record, and the SVG still holds each
     // drawing: the same curve in three colours gives three curves.
     void svgHoldsEveryDrawingOfTheSameSamples() {
-        w->GrafBicim->setCurrentText("Çizgi");
+        comboBox("GrafBicim")->setCurrentText("Çizgi");
         SetUpFunction("t", "0", "10", "100");
         for (const QColor& colour : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0)}) {
             chosenColour = colour;
-            w->GrafRenk->click();
-            w->bGrafDraw->click();
+            colorButton("GrafRenk")->click();
+            button("bGrafDraw")->click();
         }
         QCOMPARE(w->Recording().Drawings(), std::size_t(4));  // the preparation and three
         QString plotPath;
         w->Dialogs.savePlotFile = [&](QWidget*, const QString& format) {
             return plotPath = dir.filePath("same." + format);
         };
-        w->miSvgKaydet->trigger();
+        action("miSvgKaydet")->trigger();
         QCOMPARE(errors, QStringList());
         const QStringList strokes = LineStrokes(ReadFile(plotPath));
         for (const char* colour : {"#0000ff", "#ff0000", "#00ff00"})
@@ -814,9 +879,9 @@ class GraphWindowTest : public QObject {
     void drawingOftenKeepsMemoryBounded() {
         SetUpFunction("SIN(t)*t", "0", "10", "65535");
         QCOMPARE(w->Graph.FXY.size(), std::size_t(65536));
-        w->bGrafDraw->click();  // the first drawing prepares the area as well
+        button("bGrafDraw")->click();  // the first drawing prepares the area as well
         const long before = ResidentKilobytes();
-        for (int i = 1; i < kDrawings; ++i) w->bGrafDraw->click();
+        for (int i = 1; i < kDrawings; ++i) button("bGrafDraw")->click();
         const long after = ResidentKilobytes();
         QCOMPARE(errors, QStringList());
         QVERIFY2(w->Recording().Drawings() == std::size_t(kDrawings) + 1,  // and the preparation
@@ -836,17 +901,17 @@ class GraphWindowTest : public QObject {
 
     // The kept image is exactly what the renderer draws straight onto an image.
     void keptImageIsTheRenderersDrawing() {
-        w->GrafBicim->setCurrentText("Seri Biçimi");
-        w->GrafKalinlik->setValue(3);
-        w->XYBicim->setCurrentText("Kesikli/Noktalı");
-        w->scDKalinlik->setValue(4);
-        w->mData->setPlainText("(0,0)(1,2)(2,-1)(3,3)(4,-2)");
-        w->bGetData->click();
-        w->cBezierDraw->setChecked(true);
+        comboBox("GrafBicim")->setCurrentText("Seri Biçimi");
+        scrollBar("GrafKalinlik")->setValue(3);
+        comboBox("XYBicim")->setCurrentText("Kesikli/Noktalı");
+        scrollBar("scDKalinlik")->setValue(4);
+        textEdit("mData")->setPlainText("(0,0)(1,2)(2,-1)(3,3)(4,-2)");
+        button("bGetData")->click();
+        checkBox("cBezierDraw")->setChecked(true);
         SetUpFunction("SIN(t)*t", "-10", "10", "200");
-        w->bGrafDraw->click();
-        w->GrafBicim->setCurrentText("Çizgi");
-        w->bGrafDraw->click();
+        button("bGrafDraw")->click();
+        comboBox("GrafBicim")->setCurrentText("Çizgi");
+        button("bGrafDraw")->click();
 
         TGraph graph = w->Graph;
         QImage direct(w->GBitMap.size(), QImage::Format_RGB32);
