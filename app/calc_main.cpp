@@ -290,7 +290,7 @@ void TCalcMain::ExecClick() {
     std::string rewritten;
     {
         EngineProgress progress(engine_, this, QStringLiteral("Hesaplanıyor..."));
-        rewritten = zentu::LineExecution(engine_, line.toStdString(), DecNum->value());
+        rewritten = zentu::LineExecution(engine_, line.toStdString(), DecNum->value()).written;
     }
 
     QTextCursor edit(block);

@@ -241,7 +241,9 @@ class Calculator {
         {
             zentu::cli::LineComputation computation;
             try {
-                written = zentu::LineExecution(engine_, line, decimals_);
+                const zentu::LineOutcome outcome = zentu::LineExecution(engine_, line, decimals_);
+                if (outcome.Failed()) failed_ = true;
+                written = result_only_ ? std::string(outcome.Shown()) : outcome.written;
             } catch (const std::exception& e) {
                 // The rounding overflowed: the line stays as it was, without a result.
                 std::fflush(stdout);
@@ -251,15 +253,6 @@ class Calculator {
             }
         }
         if (echoed && zentu::cli::CancelRequested()) std::fputc('\r', stdout);  // over "^C"
-        // The engine cut the line at its first "=", so the first "=" written is EXEC's.
-        const std::size_t equals = written.find('=');
-        if (equals != std::string::npos) {
-            const std::string_view after = std::string_view(written).substr(equals + 1);
-            if (after == zentu::kParenthesisError || after == zentu::kSyntaxError ||
-                after == zentu::kFailureError)
-                failed_ = true;
-            if (result_only_) written.erase(0, equals + 1);
-        }
         std::fwrite(written.data(), 1, written.size(), stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);  // a program driving us through a pipe sees each line at once

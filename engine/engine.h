@@ -47,10 +47,34 @@
 
 namespace zentu {
 
-// The three texts ErrorText can hold.
+// The three messages a failed evaluation shows. The two that begin with "Yazım" differ
+// only in the case of the H, so callers tell them apart by ErrorMessage, never by text.
 inline constexpr std::string_view kParenthesisError = "Geçersiz parantez...";
 inline constexpr std::string_view kSyntaxError = "Yazım hatası...";
 inline constexpr std::string_view kFailureError = "Yazım Hatası...";
+
+// Which message ErrorText holds.
+enum class ErrorMessage : unsigned char {
+    None,         // no failure reported yet (the engine's start)
+    Parenthesis,  // kParenthesisError: the counts of "(" and ")" differ
+    Syntax,       // kSyntaxError: a character or name that a scan does not accept
+    Failure,      // kFailureError: a failure raised while the passes run
+};
+
+// The text of a message as the calculator line shows it; empty for None.
+constexpr std::string_view MessageText(ErrorMessage message) {
+    switch (message) {
+        case ErrorMessage::Parenthesis:
+            return kParenthesisError;
+        case ErrorMessage::Syntax:
+            return kSyntaxError;
+        case ErrorMessage::Failure:
+            return kFailureError;
+        case ErrorMessage::None:
+            break;
+    }
+    return {};
+}
 
 // How a message box raised during an evaluation is shown.
 enum class BoxKind {
@@ -104,10 +128,10 @@ class Engine {
     long double EvaluateAt(const SampledFormula& formula, double x);
 
     // ---- Engine state ----------------------------------------------------------
-    long double AnswerStore = 0;    // value of the last evaluation that completed its passes
-    bool ErrorFlag = false;         // an evaluation failed since the flag was last cleared
-    std::string ErrorText;          // the message of the failure reported last
-    bool SyntaxErrorArmed = false;  // no syntax error reported yet in this evaluation
+    long double AnswerStore = 0;  // value of the last evaluation that completed its passes
+    bool ErrorFlag = false;       // an evaluation failed since the flag was last cleared
+    ErrorMessage ErrorText = ErrorMessage::None;  // the message of the failure reported last
+    bool SyntaxErrorArmed = false;                // no syntax error reported yet in this evaluation
 
     // ---- Function library state --------------------------------------------------
     std::vector<long double> ArgumentStore;  // slot 0 unused; pieces of the last ";"-list
@@ -202,8 +226,9 @@ class Engine {
 // occurrence that touches a letter or "_" is part of a name and stays. Where the value
 // would be joined onto a number, a closing parenthesis, a factorial mark or the value of
 // the occurrence before it, or a number or group follows it, a "*" is put between them,
-// so "2X" at X = 0.5 reads "2*0.5" and "3!X" at X = -1 reads "3!*-1". Used by INT, DIF
-// and the graph's samples. An empty variable replaces nothing.
+// so "2X" at X = 0.5 reads "2*0.5" and "3!X" at X = -1 reads "3!*-1". An empty variable
+// replaces nothing. This is the text whose evaluation defines a sample of INT, DIF and the
+// graph; they compute it through SampledFormula without writing it.
 std::string SubstituteVariable(std::string_view formula, std::string_view variable,
                                std::string_view value_text);
 
@@ -211,10 +236,21 @@ std::string SubstituteVariable(std::string_view formula, std::string_view variab
 // a normalised line has it ("_AUR"), or an empty text when no constant has that name.
 std::string ConstantText(std::string_view name);
 
+// What EXEC makes of a line: the line as it is written back, expression + "=" + result or
+// error message, and which message it ended in (None when it shows a result).
+struct LineOutcome {
+    std::string written;
+    ErrorMessage error = ErrorMessage::None;
+    std::size_t equals = 0;  // where EXEC's "=" stands in `written`
+
+    // What follows EXEC's "=": the result or the error message.
+    std::string_view Shown() const { return std::string_view(written).substr(equals + 1); }
+    bool Failed() const { return error != ErrorMessage::None; }
+};
+
 // EXEC's line logic: cut the line at its first "=", evaluate the rest, round to
-// `decimals` (-1 = no rounding, 0..12), and give the line rewritten as
-// expression + "=" + result or error message. Clears ErrorFlag before and after.
-// Throws RoundingOverflow when the rounding step overflows.
-std::string LineExecution(Engine& engine, std::string_view line, int decimals);
+// `decimals` (-1 = no rounding, 0..12), and rewrite the line. Clears ErrorFlag before and
+// after. Throws RoundingOverflow when the rounding step overflows.
+LineOutcome LineExecution(Engine& engine, std::string_view line, int decimals);
 
 }  // namespace zentu

@@ -32,7 +32,7 @@ long double Engine::EvaluateGuarded(const Passes& passes) {
         passes();
     } catch (const EvalFailure&) {
         ErrorFlag = true;
-        ErrorText = kFailureError;
+        ErrorText = ErrorMessage::Failure;
     } catch (const EvalCancelled&) {
         if (!outermost) throw;
         AnswerStore = before;
@@ -42,7 +42,7 @@ long double Engine::EvaluateGuarded(const Passes& passes) {
         }
         ForgetStatistics();
         ErrorFlag = true;
-        ErrorText = kFailureError;
+        ErrorText = ErrorMessage::Failure;
     }
     return AnswerStore;
 }
@@ -98,7 +98,7 @@ bool Engine::FinishNormalized(std::string& out, bool balanced) {
     SyntaxErrorArmed = true;
     if (!balanced) {
         ErrorFlag = true;
-        ErrorText = kParenthesisError;
+        ErrorText = ErrorMessage::Parenthesis;
         return false;
     }
     // Appended rather than assigned: GCC 12 warns falsely (-Wrestrict) on the inlined
@@ -111,7 +111,7 @@ bool Engine::FinishNormalized(std::string& out, bool balanced) {
 void Engine::FlagSyntaxError() {
     if (SyntaxErrorArmed) {
         ErrorFlag = true;
-        ErrorText = kSyntaxError;
+        ErrorText = ErrorMessage::Syntax;
         SyntaxErrorArmed = false;
     }
 }
@@ -157,7 +157,7 @@ std::string Engine::LocaleText(long double v) const {
     return ResultText(v, LocaleDecimalSeparator);
 }
 
-std::string LineExecution(Engine& engine, std::string_view line, int decimals) {
+LineOutcome LineExecution(Engine& engine, std::string_view line, int decimals) {
     const std::string_view expression = line.substr(0, line.find('='));
     // A failure left by another caller (the graph window) must not mark this line.
     engine.ErrorFlag = false;
@@ -167,14 +167,18 @@ std::string LineExecution(Engine& engine, std::string_view line, int decimals) {
         v = RoundToDecimals(v, decimals, overflow);
         if (overflow) throw RoundingOverflow();
     }
-    std::string result(expression);
-    result += '=';
-    if (engine.ErrorFlag)
-        result += engine.ErrorText;
-    else
-        AppendResultText(result, v);
+    LineOutcome outcome;
+    outcome.written = expression;
+    outcome.equals = expression.size();
+    outcome.written += '=';
+    if (engine.ErrorFlag) {
+        outcome.error = engine.ErrorText;
+        outcome.written += MessageText(engine.ErrorText);
+    } else {
+        AppendResultText(outcome.written, v);
+    }
     engine.ErrorFlag = false;
-    return result;
+    return outcome;
 }
 
 }  // namespace zentu

@@ -63,13 +63,14 @@ Run RunLines(Engine& engine, const std::vector<std::string_view>& lines, int dec
         const long double answer_before = engine.AnswerStore;
         const std::vector<long double> series_before = engine.SeriesStore;
         const std::uint16_t count_before = engine.SeriesCount;
-        std::string written;
+        LineOutcome outcome;
         bool overflow = false;
         try {
-            written = LineExecution(engine, line, decimals);
+            outcome = LineExecution(engine, line, decimals);
         } catch (const RoundingOverflow&) {
             overflow = true;  // only for results beyond about 1E4920 with decimals chosen
         }
+        const std::string& written = outcome.written;
         run.shown.push_back(written + '\n' + boxes);
         if (cancelled) run.cancelled_at = run.shown.size() - 1;
         if (overflow) {
@@ -86,8 +87,9 @@ Run RunLines(Engine& engine, const std::vector<std::string_view>& lines, int dec
         checks.Expect(!engine.ErrorFlag, at, "ErrorFlag left set");
         checks.Expect(!written.ends_with("NAN"), at, "a not-a-number shown as the result");
         if (cancelled) {
-            checks.Expect(std::string_view(written).substr(expression.size() + 1) == kFailureError,
-                          at, "a cancelled line without the failure text");
+            checks.Expect(
+                outcome.error == ErrorMessage::Failure && outcome.Shown() == kFailureError, at,
+                "a cancelled line without the failure text");
             checks.Expect(SameBits(engine.AnswerStore, answer_before), at,
                           "a cancelled line changed AnswerStore");
             checks.Expect(engine.SeriesCount == count_before &&
@@ -121,7 +123,7 @@ std::string CheckLineInput(std::string_view input) {
 
     engine.AnswerStore = 0;
     engine.ErrorFlag = false;
-    engine.ErrorText.clear();
+    engine.ErrorText = ErrorMessage::None;
     engine.SyntaxErrorArmed = false;
     engine.ArgumentStore.clear();
     engine.SeriesStore.clear();

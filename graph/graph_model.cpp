@@ -184,7 +184,8 @@ long double TGraph::EvaluateField(std::string_view text, std::string_view label)
     engine_.ErrorFlag = false;
     const long double v = engine_.EvaluateExpression(text);
     if (engine_.ErrorFlag)
-        throw GraphError("Geçersiz değer (" + Quoted(label) + "): " + engine_.ErrorText);
+        throw GraphError("Geçersiz değer (" + Quoted(label) +
+                         "): " + std::string(MessageText(engine_.ErrorText)));
     return v;
 }
 
@@ -207,7 +208,7 @@ bool TGraph::FCalcXY(int decimals, std::string_view separator, std::vector<std::
     const SampledFormula formula(Formula, FVXY);
     std::vector<PointXY> samples(total);
     // The error text of each failed sample, in the order of the samples.
-    std::vector<std::pair<std::size_t, std::string>> gap_texts;
+    std::vector<std::pair<std::size_t, ErrorMessage>> gap_texts;
     for (std::size_t i = 0; i < total; ++i) {
         if (progress && i % 64 == 0 && !progress(i, total)) return false;
         PointXY& sample = samples[i];
@@ -237,7 +238,7 @@ bool TGraph::FCalcXY(int decimals, std::string_view separator, std::vector<std::
         std::string& line = list[i];
         if (gap != gap_texts.end() && gap->first == i) {
             line.assign(buffer.data(), p);
-            line += (gap++)->second;  // a gap: why the sample has no value
+            line += MessageText((gap++)->second);  // a gap: why the sample has no value
             line += ']';
             continue;
         }

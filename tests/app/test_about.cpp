@@ -219,16 +219,16 @@ class AboutTest : public QObject {
                 if (name == QStringLiteral("DGEO")) {
                     // Its note says the data must be above 0: the card's own series holds -1,
                     // so the mean fails on it, and works on a series above 0.
-                    QCOMPARE(zentu::LineExecution(engine, expression, -1),
+                    QCOMPARE(zentu::LineExecution(engine, expression, -1).written,
                              expression + "=Yazım Hatası...");
                     zentu::Engine positive;
                     positive.EvaluateExpression("DAT(5;1;3)");
-                    QCOMPARE(zentu::LineExecution(positive, expression, -1),
+                    QCOMPARE(zentu::LineExecution(positive, expression, -1).written,
                              expression + "=2.46621207433");
                     ++evaluated;
                     continue;
                 }
-                const std::string written = zentu::LineExecution(engine, expression, -1);
+                const std::string written = zentu::LineExecution(engine, expression, -1).written;
                 const long double value = engine.AnswerStore;
                 const std::string result = written.substr(written.find('=') + 1);
                 for (std::string_view error :

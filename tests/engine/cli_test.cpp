@@ -246,7 +246,8 @@ TEST_P(Examples, LinesAndBoxes) {
             // EXEC writes for it, which the engine's line logic must still give.
             EXPECT_EQ(out[i], s.rows[i].input) << "line " << i + 1;
             zentu::Engine engine;
-            EXPECT_EQ(zentu::LineExecution(engine, s.rows[i].input, s.rows[i].decimals), want)
+            EXPECT_EQ(zentu::LineExecution(engine, s.rows[i].input, s.rows[i].decimals).written,
+                      want)
                 << "line " << i + 1;
             continue;
         }

@@ -21,7 +21,8 @@ struct LineCase {
 // Runs lines through one engine, as EXEC does, and compares the rewritten lines.
 void ExpectLines(std::initializer_list<LineCase> cases, int decimals = -1) {
     Engine engine;
-    for (const LineCase& c : cases) EXPECT_EQ(LineExecution(engine, c.line, decimals), c.written);
+    for (const LineCase& c : cases)
+        EXPECT_EQ(LineExecution(engine, c.line, decimals).written, c.written);
 }
 
 TEST(Evaluate, ValuesBeforeResultText) {
@@ -40,23 +41,23 @@ TEST(Evaluate, ErrorStateAndAnswerStore) {
     e.EvaluateExpression("7");
     e.EvaluateExpression("(1+2");
     EXPECT_TRUE(e.ErrorFlag);
-    EXPECT_EQ(e.ErrorText, kParenthesisError);
+    EXPECT_EQ(MessageText(e.ErrorText), kParenthesisError);
     EXPECT_EQ(e.AnswerStore, 7);
 
     e.ErrorFlag = false;
     EXPECT_EQ(e.EvaluateExpression("2+X"), 2);  // the partial text "2+" is stored
-    EXPECT_EQ(e.ErrorText, kSyntaxError);
+    EXPECT_EQ(MessageText(e.ErrorText), kSyntaxError);
     EXPECT_EQ(e.AnswerStore, 2);
 
     e.ErrorFlag = false;
     EXPECT_EQ(e.EvaluateExpression("1/0"), 2);  // a failure returns the previous answer
     EXPECT_TRUE(e.ErrorFlag);
-    EXPECT_EQ(e.ErrorText, kFailureError);
+    EXPECT_EQ(MessageText(e.ErrorText), kFailureError);
 
     // ErrorText is never emptied by a good evaluation; only EXEC clears the flag.
     e.EvaluateExpression("1");
     EXPECT_TRUE(e.ErrorFlag);
-    EXPECT_EQ(e.ErrorText, kFailureError);
+    EXPECT_EQ(MessageText(e.ErrorText), kFailureError);
 }
 
 TEST(Evaluate, SyntaxErrorIsReportedOncePerEvaluationUntilReArmed) {
@@ -64,13 +65,13 @@ TEST(Evaluate, SyntaxErrorIsReportedOncePerEvaluationUntilReArmed) {
     // The first syntax error writes the lower-case message, a later failure overwrites
     // it with the capital one.
     e.EvaluateExpression("SIN(2X)+1/0");
-    EXPECT_EQ(e.ErrorText, kFailureError);
+    EXPECT_EQ(MessageText(e.ErrorText), kFailureError);
     // A nested evaluation (a PWR piece, here failing) re-arms the report, so a later
     // syntax error of the outer scan writes its message again.
     e.EvaluateExpression("SIN(2X)+PWR(1/0;1)+SIN(2Y)");
-    EXPECT_EQ(e.ErrorText, kSyntaxError);
+    EXPECT_EQ(MessageText(e.ErrorText), kSyntaxError);
     e.EvaluateExpression("SIN(2X)+PWR(1/0;1)");
-    EXPECT_EQ(e.ErrorText, kFailureError);
+    EXPECT_EQ(MessageText(e.ErrorText), kFailureError);
 }
 
 TEST(Lines, UnmatchedParenthesesAndStructuralFailures) {
@@ -151,7 +152,7 @@ TEST(Lines, NegativeValuesAfterGroupsAndFactorialsMultiply) {
         Engine engine;
         std::vector<std::string> boxes;
         engine.ShowBox = [&](BoxKind, const std::string& text) { boxes.push_back(text); };
-        EXPECT_EQ(LineExecution(engine, c.line, -1), c.written);
+        EXPECT_EQ(LineExecution(engine, c.line, -1).written, c.written);
         EXPECT_EQ(boxes, c.boxes) << c.line;
     }
 }
@@ -168,40 +169,68 @@ TEST(Lines, CutAtTheFirstEqualsSignAndKeepTheUsersLetters) {
     });
 }
 
+// The outcome tells which message a line ended in, so that callers never compare texts
+// (two of them differ only in the case of one letter), and where its result begins.
+TEST(Lines, OutcomeNamesTheMessageAndTheShownPart) {
+    struct Case {
+        const char* line;
+        std::string_view expression;
+        ErrorMessage error;
+        std::string_view shown;
+    } cases[] = {
+        {"2+3=9=x", "2+3", ErrorMessage::None, "5"},
+        {"", "", ErrorMessage::None, "0"},
+        {"(1+2", "(1+2", ErrorMessage::Parenthesis, "Geçersiz parantez..."},
+        {"2+X", "2+X", ErrorMessage::Syntax, "Yazım hatası..."},
+        {"1/0", "1/0", ErrorMessage::Failure, "Yazım Hatası..."},
+        {"2+X=1/0", "2+X", ErrorMessage::Syntax, "Yazım hatası..."},
+    };
+    Engine e;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const LineOutcome outcome = LineExecution(e, c.line, -1);
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(outcome.Failed(), c.error != ErrorMessage::None);
+        EXPECT_EQ(outcome.equals, c.expression.size());
+        EXPECT_EQ(outcome.Shown(), c.shown);
+        EXPECT_EQ(outcome.written, std::string(c.expression) + "=" + std::string(c.shown));
+    }
+}
+
 TEST(Lines, ExecClearsAFailureLeftByAnotherCaller) {
     Engine e;
     e.EvaluateExpression("1/0");  // as the graph window might leave it
-    EXPECT_EQ(LineExecution(e, "1+1", -1), "1+1=2");
+    EXPECT_EQ(LineExecution(e, "1+1", -1).written, "1+1=2");
     EXPECT_FALSE(e.ErrorFlag);
 }
 
 TEST(Lines, DecimalsRoundOnlyTheWrittenResult) {
     Engine e;
-    EXPECT_EQ(LineExecution(e, "2/3", 3), "2/3=0.667");
+    EXPECT_EQ(LineExecution(e, "2/3", 3).written, "2/3=0.667");
     EXPECT_EQ(e.AnswerStore, 0.666666666667L);
-    EXPECT_EQ(LineExecution(e, "1E9999", 12), "1E9999=INF");
-    EXPECT_THROW(LineExecution(e, "1E4930*1", 12), RoundingOverflow);
+    EXPECT_EQ(LineExecution(e, "1E9999", 12).written, "1E9999=INF");
+    EXPECT_THROW(LineExecution(e, "1E4930*1", 12).written, RoundingOverflow);
 }
 
 TEST(Limits, LongLinesAndDeepNesting) {
     Engine e;
     std::string sum = "1";
     for (int i = 0; i < 500000; ++i) sum += "+1";  // a megabyte
-    EXPECT_EQ(LineExecution(e, sum, -1), sum + "=500001");
+    EXPECT_EQ(LineExecution(e, sum, -1).written, sum + "=500001");
 
     std::string powers = "1";
     for (int i = 0; i < 100000; ++i) powers += "*2^0";
-    EXPECT_EQ(LineExecution(e, powers, -1), powers + "=1");
+    EXPECT_EQ(LineExecution(e, powers, -1).written, powers + "=1");
 
     const std::string deep = std::string(10000, '(') + "1" + std::string(10000, ')');
-    EXPECT_EQ(LineExecution(e, deep, -1), deep + "=Yazım Hatası...");
+    EXPECT_EQ(LineExecution(e, deep, -1).written, deep + "=Yazım Hatası...");
     std::string calls;
     for (int i = 0; i < 5000; ++i) calls += "SQRT(";
     calls += "1" + std::string(5000, ')');
-    EXPECT_EQ(LineExecution(e, calls, -1), calls + "=Yazım Hatası...");
+    EXPECT_EQ(LineExecution(e, calls, -1).written, calls + "=Yazım Hatası...");
     // Below the bound nesting works.
     const std::string fine = std::string(200, '(') + "2" + std::string(200, ')') + "^2";
-    EXPECT_EQ(LineExecution(e, fine, -1), fine + "=4");
+    EXPECT_EQ(LineExecution(e, fine, -1).written, fine + "=4");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::string Repeat(std::string_view piece, std::size_t times) {
 
 // What EXEC writes after the "=" of a line, or the whole line when it is not kept.
 std::string Shown(Engine& engine, const std::string& line) {
-    const std::string written = LineExecution(engine, line, -1);
+    const std::string written = LineExecution(engine, line, -1).written;
     if (written.compare(0, line.size() + 1, line + "=") != 0) return written;
     return written.substr(line.size() + 1);
 }

@@ -25,7 +25,7 @@ struct RecordingEngine : Engine {
         ShowBox = [this](BoxKind kind, const std::string& text) { boxes.emplace_back(kind, text); };
     }
     std::string Line(const std::string& line, int decimals = -1) {
-        return LineExecution(*this, line, decimals);
+        return LineExecution(*this, line, decimals).written;
     }
 };
 

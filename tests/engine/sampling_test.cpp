@@ -189,7 +189,7 @@ struct SampledEngine : Engine {
         std::memcpy(s.value, &value, 10);
         std::memcpy(s.answer, &AnswerStore, 10);
         s.flag = ErrorFlag;
-        s.text = ErrorText;
+        s.text = MessageText(ErrorText);
         s.armed = SyntaxErrorArmed;
         s.series_count = SeriesCount;
         for (long double v : SeriesStore) s.series.push_back(Bits(v));
