@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/failures.h"
 #include "engine/number_text.h"
 
 namespace zentu {
-
-// Thrown when the user cancels a long computation; only the outermost
-// EvaluateExpression catches it.
-struct EvalCancelled {};
 
 // Every operation whose result is not finite fails: overflow, division by zero and
 // invalid operations all end there, and no such value is ever written into the text.

@@ -23,10 +23,9 @@
 #include <string>
 #include <string_view>
 
-namespace zentu {
+#include "engine/failures.h"
 
-// Thrown for every failure of an evaluation; caught by the innermost EvaluateExpression.
-struct EvalFailure {};
+namespace zentu {
 
 // Characters of number tokens: ".", "0".."9" and the capital "E".
 constexpr bool IsNumberChar(char c) {
