@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the desktop program: the command line (answered before Qt starts, so that
-// --help and --version need no display), the application with its desktop entry and icon,
-// Qt's own texts in Turkish and the fonts, then the windows in their order (the calculator
-// window first, which makes it the main window, with the memo of the last run restored
-// before it is shown; then the graph window and the help window, hidden), and the event
-// loop until the calculator window is closed.
+// --help and --version need no display), the application with its desktop entry, Qt's own
+// texts in Turkish and the fonts, then the calculator window, which is the main window,
+// with the memo of the last run restored before it is shown, and the event loop until the
+// calculator window is closed. What can wait comes once the calculator window is on the
+// screen: the application's icon, and the graph window and the help window, built hidden
+// (or by their keys, if those come first).
 #include <QLocale>
 #include <cstdio>
 
-#include "app/about.h"
 #include "app/calc_main.h"
-#include "app/glyphs.h"
 #include "app/memo_state.h"
 #include "app/program_start.h"
 #include "engine/engine.h"
-#include "graph/graph_window.h"
 #include "ui/application.h"
 #include "ui/look.h"
 
@@ -42,7 +40,6 @@ int main(int argc, char** argv) {
 
     ZentuApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(ZENTU_APP_ID));
-    QApplication::setWindowIcon(ApplicationIcon());
     LoadToolkitTranslation();
     InstallFonts();
 
@@ -54,10 +51,7 @@ int main(int argc, char** argv) {
     MemoStateFile memo_file(MemoStateFile::DefaultFolder());
     TCalcMain CalcMain(engine);
     StartKeepingMemo(CalcMain, memo_file, options.new_memo);
-    zentu::TFGraphics FGraphics(engine, &CalcMain);
-    CalcMain.setGraphWindow(&FGraphics);
-    TFAbout FAbout(&CalcMain);
-    CalcMain.setHelpWindow(&FAbout);
+    DeferUntilOnScreen(CalcMain, engine);
 
     CalcMain.show();
     return QApplication::exec();

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_start.h"
 
+#include <QApplication>
 #include <string_view>
 
+#include "app/about.h"
 #include "app/calc_main.h"
+#include "app/glyphs.h"
 #include "app/memo_state.h"
+#include "graph/graph_window.h"
 
 namespace zentu::app {
 
@@ -101,6 +105,14 @@ MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, bool start_em
     }
     window.KeepMemoIn(&file);
     return start;
+}
+
+void DeferUntilOnScreen(TCalcMain& window, zentu::Engine& engine) {
+    window.setGraphWindowBuilder(
+        [&engine](QWidget* owner) { return new zentu::TFGraphics(engine, owner); });
+    window.setHelpWindowBuilder([](QWidget* owner) { return new TFAbout(owner); });
+    window.WhenOnScreen([] { QApplication::setWindowIcon(ApplicationIcon()); });
+    window.WhenOnScreen([&window] { window.BuildSecondaryWindows(); });
 }
 
 }  // namespace zentu::app

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop program does before its windows are shown: read its command line (before
-// Qt starts, so that --help and --version answer without a display) and bring back the memo
-// of the last run.
+// Qt starts, so that --help and --version answer without a display), bring back the memo
+// of the last run, and give the calculator window its graph and help windows.
 #pragma once
 
 #include <string>
+
+namespace zentu {
+class Engine;
+}  // namespace zentu
 
 namespace zentu::app {
 
@@ -52,5 +56,14 @@ enum class MemoStart {
 // window is first shown. A folder that cannot be written does not stop the start: the memo
 // is kept all the same, and the failed writes are reported by the window.
 MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, bool start_empty);
+
+// ---- What waits until the calculator window is on the screen ------------------------------
+
+// Gives the calculator window its graph window ("Grafik Kokpit") and its help window
+// ("Hakkında") as builders, and has both built, hidden, once the calculator window is on
+// the screen (TCalcMain::WhenOnScreen), unless a key has built one sooner; the calculator
+// window owns them. Then too the application gets its icon, which the desktop shows for
+// its windows (drawn in seven sizes, which the window system takes over whole).
+void DeferUntilOnScreen(TCalcMain& window, zentu::Engine& engine);
 
 }  // namespace zentu::app
