@@ -8,6 +8,7 @@
 // (or by their keys, if those come first).
 #include <QLocale>
 #include <cstdio>
+#include <future>
 
 #include "app/calc_main.h"
 #include "app/memo_state.h"
@@ -39,6 +40,13 @@ int main(int argc, char** argv) {
     }
 
     ZentuApplication app(argc, argv);
+    // The state file outlives the window that writes it. Its folder's lock is taken, and
+    // the memo of the last run read, on a thread of their own while the fonts and the
+    // window are made: taking the lock waits for the lock file to reach the disk.
+    MemoStateFile memo_file(MemoStateFile::DefaultFolder());
+    std::future<KeptMemo> kept_memo = std::async(std::launch::async, [&memo_file, &options] {
+        return FindKeptMemo(memo_file, options.new_memo);
+    });
     QApplication::setDesktopFileName(QStringLiteral(ZENTU_APP_ID));
     LoadToolkitTranslation();
     InstallFonts();
@@ -47,10 +55,8 @@ int main(int argc, char** argv) {
     // Numbers shown to the user in message boxes follow the regional settings.
     engine.LocaleDecimalSeparator = QLocale::system().decimalPoint().toStdString();
 
-    // The state file outlives the window that writes it.
-    MemoStateFile memo_file(MemoStateFile::DefaultFolder());
     TCalcMain CalcMain(engine);
-    StartKeepingMemo(CalcMain, memo_file, options.new_memo);
+    StartKeepingMemo(CalcMain, memo_file, kept_memo.get());
     DeferUntilOnScreen(CalcMain, engine);
 
     CalcMain.show();

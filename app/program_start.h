@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "app/memo_state.h"
+
 namespace zentu {
 class Engine;
 }  // namespace zentu
 
 namespace zentu::app {
 
-class MemoStateFile;
 class TCalcMain;
 
 // ---- The command line -------------------------------------------------------------------
@@ -51,10 +52,26 @@ enum class MemoStart {
                // this program does not write
 };
 
-// Takes the state folder's lock; unless another running program holds it, restores the
-// memo (not with `start_empty`) and keeps it in `file` from now on. Call before the
+// What the state folder holds for this start.
+struct KeptMemo {
+    MemoStart start = MemoStart::Empty;
+    MemoState state;  // Restored: the memo of the last run; else an empty memo
+};
+
+// Takes the state folder's lock and, unless another running program holds it, reads the
+// memo of the last run (not with `start_empty`). It touches no window, so the program entry
+// runs it on a thread of its own while the window is made (the lock file is synced to the
+// disk, which waits on the disk). Not before the application object exists: the files are
+// Qt objects, and Qt takes the thread that makes its first object for its main thread.
+KeptMemo FindKeptMemo(MemoStateFile& file, bool start_empty);
+
+// Puts what FindKeptMemo found in place: restores the memo and, unless another running
+// program keeps its memo in the folder, keeps it in `file` from now on. Call before the
 // window is first shown. A folder that cannot be written does not stop the start: the memo
 // is kept all the same, and the failed writes are reported by the window.
+MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, const KeptMemo& kept);
+
+// Both of the above, one after the other.
 MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, bool start_empty);
 
 // ---- What waits until the calculator window is on the screen ------------------------------

@@ -24,6 +24,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -645,6 +646,27 @@ class StartupTest : public QObject {
         QCOMPARE(ran.size(), 3);  // not inside the call
         QTRY_COMPARE(ran.size(), 4);
         QCOMPARE(ran.back(), QStringLiteral("later"));
+    }
+
+    // The lock is taken and the memo read on a thread of their own, as the program entry
+    // does; the lock stays held after that thread has ended.
+    void theKeptMemoIsFoundOnAnotherThread() {
+        QVERIFY(QDir().mkpath(folder()));
+        const MemoState state{QStringLiteral("6*7=42\n"), 7, 4};
+        WriteAll(folder() + QStringLiteral("/memo"), EncodeMemo(state));
+        MemoStateFile file(folder());
+        const KeptMemo kept =
+            std::async(std::launch::async, [&file] { return FindKeptMemo(file, false); }).get();
+        QCOMPARE(kept.start, MemoStart::Restored);
+        QCOMPARE(kept.state, state);
+
+        MemoStateFile second(folder());
+        QCOMPARE(second.Lock(), MemoLock::HeldByAnother);
+
+        Calculator calc;
+        QCOMPARE(StartKeepingMemo(calc.window, file, kept), MemoStart::Restored);
+        QCOMPARE(calc.window.CurrentMemo(), state);
+        QCOMPARE(calc.decNum()->toolTip(), QStringLiteral("Ondalık Sayısı:4"));
     }
 };
 
