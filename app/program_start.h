@@ -80,7 +80,7 @@ MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, bool start_em
 // ("Hakkında") as builders, and has both built, hidden, once the calculator window is on
 // the screen (TCalcMain::WhenOnScreen), unless a key has built one sooner; the calculator
 // window owns them. Then too the application gets its icon, which the desktop shows for
-// its windows (drawn in seven sizes, which the window system takes over whole).
+// its windows (the window system takes a copy of each of its seven sizes).
 void DeferUntilOnScreen(TCalcMain& window, zentu::Engine& engine);
 
 }  // namespace zentu::app

@@ -556,7 +556,12 @@ class StartupTest : public QObject {
             QVERIFY(!w->isVisible());
             QCOMPARE(w->parentWidget(), &calc.window);
         }
-        QCOMPARE(QApplication::windowIcon().availableSizes().size(), 7);
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes().size(), 7);
+        const QImage largest = icon.pixmap(256).toImage();
+        QCOMPARE(largest.size(), QSize(256, 256));
+        QCOMPARE(largest.pixelColor(128, 12), zentu::ui::kLime);  // the case's frame
+        QCOMPARE(largest.pixelColor(128, 4).alpha(), 0);          // outside it
 
         // Nothing comes twice.
         QTest::qWait(20);
