@@ -26,6 +26,8 @@
 #include <QtTest>
 #include <future>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 #include "app/about.h"
@@ -627,6 +629,32 @@ class StartupTest : public QObject {
         QCOMPARE(CountOf<zentu::TFGraphics>(calc.window), 1);
         QCOMPARE(CountOf<TFAbout>(calc.window), 1);
         QVERIFY(modals_->empty());
+    }
+
+    // A window whose building fails is not lost: the error box tells why, and the next
+    // press of its key tries again.
+    void aWindowThatFailedToBuildIsTriedAgain() {
+        Calculator calc;
+        int tries = 0;
+        calc.window.setHelpWindowBuilder([&tries](QWidget* owner) -> QDialog* {
+            if (++tries == 1) throw std::bad_alloc();
+            return new TFAbout(owner);
+        });
+        QVERIFY(calc.show());
+        auto* help_key = calc.window.findChild<QPushButton*>("bUp");
+        QTest::mouseClick(help_key, Qt::LeftButton);
+        QList<SeenModal> seen = modals_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(seen[0].text, QStringLiteral("Yetersiz bellek."));
+        QVERIFY(calc.window.helpWindow() == nullptr);
+
+        QTest::mouseClick(help_key, Qt::LeftButton);
+        seen = modals_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("Hakkında"));
+        QVERIFY(calc.window.helpWindow() != nullptr);
+        QCOMPARE(tries, 2);
     }
 
     // Work given after the window is on the screen runs at the next turn; an error that
