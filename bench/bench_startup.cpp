@@ -38,6 +38,9 @@ namespace {
 std::string g_zentu = ZENTU_BINARY;  // the build's own program unless told otherwise
 std::string g_before;                // a second zentu to compare with; none when empty
 std::string g_other = "speedcrunch";
+// The connection to the display, open for the whole run: an X server started by xvfb-run
+// resets whenever its last client leaves, and a connection tried during the reset fails.
+Display* g_display = nullptr;
 
 double ResidentMegabytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -57,6 +60,7 @@ struct Launch {
     double ms = 0;
     double megabytes = 0;
     bool ok = false;
+    std::string failure;  // why no window came, when none did
 };
 
 // Starts `program`, waits for a window to be mapped on the display, then measures its
@@ -71,13 +75,26 @@ Launch TimeLaunch(Display* display, const std::string& program) {
         _exit(127);
     }
     Launch launch;
-    if (pid < 0) return launch;
+    if (pid < 0) {
+        launch.failure = program + " could not be started";
+        return launch;
+    }
     for (;;) {
         // A program that fails to start maps nothing: give up after ten seconds.
         if (XPending(display) == 0) {
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return launch;
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) break;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                launch.failure =
+                    program + " ended before it showed a window (" +
+                    (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                         : "status " + std::to_string(WEXITSTATUS(status))) +
+                    ")";
+                return launch;
+            }
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+                launch.failure = program + " showed no window within ten seconds";
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             continue;
         }
@@ -112,7 +129,7 @@ struct Runs {
 };
 
 void BM_StartupAgainstOther(benchmark::State& state) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = g_display;
     if (!display) {
         state.SkipWithError("no X display (run under Xvfb)");
         return;
@@ -127,8 +144,8 @@ void BM_StartupAgainstOther(benchmark::State& state) {
             Runs& program = runs[(first + turn) % runs.size()];
             const Launch launch = TimeLaunch(display, program.program);
             if (!launch.ok) {
-                state.SkipWithError(("no window from " + program.program).c_str());
-                XCloseDisplay(display);
+                std::fprintf(stderr, "zentu_bench_startup: %s\n", launch.failure.c_str());
+                state.SkipWithError(launch.failure.c_str());
                 return;
             }
             program.ms.push_back(launch.ms);
@@ -138,7 +155,6 @@ void BM_StartupAgainstOther(benchmark::State& state) {
         first = (first + 1) % runs.size();
         state.SetIterationTime(zentu_ms / 1000);
     }
-    XCloseDisplay(display);
     const double zentu_ms = Median(runs[0].ms), other_ms = Median(runs[1].ms);
     if (other_ms == 0) return;
     state.counters["zentu_ms"] = zentu_ms;
@@ -173,8 +189,10 @@ int main(int argc, char** argv) {
     }
     setenv("XDG_STATE_HOME", state.c_str(), 1);
     benchmark::Initialize(&argc, argv);
+    g_display = XOpenDisplay(nullptr);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_display) XCloseDisplay(g_display);
     std::filesystem::remove_all(state);
     return 0;
 }
