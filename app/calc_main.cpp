@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "app/glyphs.h"
 #include "engine/engine.h"
@@ -65,7 +66,8 @@ bool IsPlainEnter(const QKeyEvent* e) {
 
 }  // namespace
 
-TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
+TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent, Controls controls)
+    : QWidget(parent), engine_(engine) {
     setObjectName(QStringLiteral("CalcMain"));
     setWindowTitle(QStringLiteral("Zentu"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -73,7 +75,7 @@ TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent) : QWidget(parent), 
                    Qt::WindowCloseButtonHint);
     setFixedSize(kCalcMainWidth, kCalcMainHeight);
     setFont(ui::PixelFont(ui::kTahoma, 11));
-    BuildControls();
+    if (controls == Controls::Now) BuildControls();
     engine_.ShowBox = [this](zentu::BoxKind kind, const std::string& text) {
         ShowEngineBox(kind, text);
     };
@@ -91,6 +93,13 @@ TCalcMain::~TCalcMain() {
 void TCalcMain::init() {
     ResultFormat = QLocale(QLocale::English, QLocale::UnitedStates);
     ResultFormat.setNumberOptions(QLocale::OmitGroupSeparator);
+}
+
+void TCalcMain::AddControls() {
+    if (Main != nullptr) return;
+    BuildControls();
+    // Qt leaves hidden what is made inside a window that is shown already.
+    if (isVisible()) Main->show();
 }
 
 void TCalcMain::BuildControls() {
@@ -227,13 +236,37 @@ void TCalcMain::RunKey(const KeyDef& key) {
 }
 
 void TCalcMain::setGraphWindow(QDialog* window) {
-    graph_window_ = window;
+    graph_window_ = {window, nullptr};
     BGraph->setEnabled(window != nullptr);
 }
 
 void TCalcMain::setHelpWindow(QDialog* window) {
-    help_window_ = window;
+    help_window_ = {window, nullptr};
     bUp->setEnabled(window != nullptr);
+}
+
+void TCalcMain::setGraphWindowBuilder(WindowBuilder build) {
+    BGraph->setEnabled(build != nullptr);
+    graph_window_ = {nullptr, std::move(build)};
+}
+
+void TCalcMain::setHelpWindowBuilder(WindowBuilder build) {
+    bUp->setEnabled(build != nullptr);
+    help_window_ = {nullptr, std::move(build)};
+}
+
+QDialog* TCalcMain::Ready(SecondaryWindow& secondary) {
+    if (secondary.window == nullptr && secondary.build) {
+        secondary.window = secondary.build(this);
+        secondary.build = nullptr;
+    }
+    return secondary.window;
+}
+
+void TCalcMain::BuildSecondaryWindows() {
+    // In the order of the keys' tables: the graph window, then the help window.
+    Ready(graph_window_);
+    Ready(help_window_);
 }
 
 void TCalcMain::EnterFormulaEnter() {
@@ -318,11 +351,11 @@ void TCalcMain::BClrEnterFormulaClick() {
 }
 
 void TCalcMain::BGraphClick() {
-    ShowModally(graph_window_);
+    ShowModally(Ready(graph_window_));
 }
 
 void TCalcMain::bInfoClick() {
-    ShowModally(help_window_);
+    ShowModally(Ready(help_window_));
 }
 
 void TCalcMain::ShowModally(QDialog* window) {
@@ -441,6 +474,27 @@ void TCalcMain::keyPressEvent(QKeyEvent* event) {
 void TCalcMain::paintEvent(QPaintEvent*) {
     // Lime shows only as the thin frame around Main.
     QPainter(this).fillRect(rect(), ui::kLime);
+    if (!painted_) {
+        painted_ = true;
+        PostOnScreenWork();
+    }
+}
+
+void TCalcMain::WhenOnScreen(std::function<void()> work) {
+    on_screen_work_.push_back(std::move(work));
+    if (painted_) PostOnScreenWork();
+}
+
+void TCalcMain::PostOnScreenWork() {
+    if (on_screen_work_.empty()) return;
+    // A timer of no delay runs in a later turn of the event loop, after the painting under
+    // way has been handed to the screen.
+    QTimer::singleShot(0, this, [this] {
+        std::vector<std::function<void()>> work;
+        work.swap(on_screen_work_);
+        for (const std::function<void()>& piece : work)
+            ui::RunGuarded(this, ui::ShowErrorBox, piece);
+    });
 }
 
 void TCalcMain::showEvent(QShowEvent* event) {

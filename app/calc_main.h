@@ -10,7 +10,11 @@
 // the memo's selection at once. `DecNum` chooses the decimals of EXEC's rounding.
 //
 // The graph and help windows are shown modally (the help window by the yellow ball or
-// F1); when they close, the focus goes back into the memo where the caret waited.
+// F1); when they close, the focus goes back into the memo where the caret waited. The
+// program entry hands them over as builders, so that the calculator window is on the
+// screen first (WhenOnScreen): they are built in the event loop's first turn after the
+// calculator window's first painting, or by their key if it is pressed sooner, and once
+// built they are only hidden between showings.
 //
 // The engine's message boxes (DSEE, DIF) are shown modally through its ShowBox hook, and
 // every error that escapes a handler reaches the general error box.
@@ -23,7 +27,9 @@
 #include <QLocale>
 #include <QWidget>
 #include <chrono>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/keypad.h"
 #include "app/memo_state.h"
@@ -48,13 +54,43 @@ inline constexpr int kCalcMainHeight = 532;
 
 class TCalcMain : public QWidget {
   public:
-    explicit TCalcMain(zentu::Engine& engine, QWidget* parent = nullptr);
+    // Whether the window is made with its controls, or bare (Later): the program entry
+    // shows the bare window, so that the window system puts it on the screen while the
+    // fonts are prepared and the controls made (AddControls), all before its first painting.
+    enum class Controls { Now, Later };
+    explicit TCalcMain(zentu::Engine& engine, QWidget* parent = nullptr,
+                       Controls controls = Controls::Now);
     ~TCalcMain() override;
 
+    // Makes the controls of a window made bare, and shows them if the window is shown
+    // already; their first painting is then the same as if they had been made with the
+    // window. Nothing happens when the controls exist. Until then the window holds no
+    // control, and nothing that uses one may be called.
+    void AddControls();
+
     // The secondary windows, shown modally by BGraph and by the help key. Until one is
-    // attached its key stays disabled.
+    // attached, or a builder for it is set, its key stays disabled.
     void setGraphWindow(QDialog* window);
     void setHelpWindow(QDialog* window);
+
+    // Makes a secondary window whose parent, and owner, is `owner` (the calculator window).
+    using WindowBuilder = std::function<QDialog*(QWidget* owner)>;
+    // A secondary window to be built when it is first needed: by its key, or by
+    // BuildSecondaryWindows. It is built once; a builder that throws is tried again at the
+    // next need.
+    void setGraphWindowBuilder(WindowBuilder build);
+    void setHelpWindowBuilder(WindowBuilder build);
+    // Builds the secondary windows that have a builder and are not built yet, hidden.
+    void BuildSecondaryWindows();
+    // The secondary windows, or nullptr while they are neither attached nor built.
+    QDialog* graphWindow() const { return graph_window_.window; }
+    QDialog* helpWindow() const { return help_window_.window; }
+
+    // Start-up work that can wait until the window is on the screen. It runs once, in a
+    // turn of the event loop after the window's first painting has been handed to the
+    // screen (at the next turn when that has happened already), in the order given; an
+    // error that escapes a piece goes to the error box and the next piece runs.
+    void WhenOnScreen(std::function<void()> work);
 
     // ---- The memo kept between runs -------------------------------------------------
     // The memo's text, caret and decimals as they stand.
@@ -95,6 +131,15 @@ class TCalcMain : public QWidget {
     void RunKey(const KeyDef& key);
     void SimulateKey(int key, bool keypad, const QString& text);
     void InsertText(const QString& text);
+    // A secondary window, attached or still to be built.
+    struct SecondaryWindow {
+        QDialog* window = nullptr;
+        WindowBuilder build;  // emptied once it has built the window
+    };
+    // The window, built now if it is not yet.
+    QDialog* Ready(SecondaryWindow& secondary);
+    // Runs the work waiting for WhenOnScreen in a later turn of the event loop.
+    void PostOnScreenWork();
     void ShowModally(QDialog* window);
     void ShowEngineBox(zentu::BoxKind kind, const std::string& text);
 
@@ -103,6 +148,8 @@ class TCalcMain : public QWidget {
     // results themselves are written by the engine (zentu::LineExecution), always with ".".
     QLocale ResultFormat;
     bool centred_ = false;
+    bool painted_ = false;  // the window has been painted at least once
+    std::vector<std::function<void()>> on_screen_work_;  // WhenOnScreen's, not run yet
 
     QFrame* Main = nullptr;
     QFrame* Screen = nullptr;
@@ -113,8 +160,8 @@ class TCalcMain : public QWidget {
     QPushButton* Exec = nullptr;
     QPushButton* BGraph = nullptr;
     QPushButton* bUp = nullptr;
-    QDialog* graph_window_ = nullptr;
-    QDialog* help_window_ = nullptr;
+    SecondaryWindow graph_window_;
+    SecondaryWindow help_window_;
 
     // The memo kept between runs.
     void MemoChanged();

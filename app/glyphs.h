@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures drawn at start-up: the five glyphs of the image list `icons` shown on the
+// Pictures drawn by the program: the five glyphs of the image list `icons` shown on the
 // arrow cross, and the window icon.
 #pragma once
 
@@ -18,7 +18,8 @@ QPixmap IconGlyph(int index, qreal ratio = 1.0);
 QIcon GlyphIcon(int index);
 
 // The window icon: the calculator's black case in its lime frame, the pale yellow memo
-// and the money-green keypad (the same picture as the installed zentu.svg).
+// and the money-green keypad (the same picture as the installed zentu.svg), in the sizes
+// 16 to 256 that desktops ask for. Each size is drawn when it is asked for.
 QIcon ApplicationIcon();
 
 }  // namespace zentu::app

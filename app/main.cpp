@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the desktop program: the command line (answered before Qt starts, so that
-// --help and --version need no display), the application with its desktop entry and icon,
-// Qt's own texts in Turkish and the fonts, then the windows in their order (the calculator
-// window first, which makes it the main window, with the memo of the last run restored
-// before it is shown; then the graph window and the help window, hidden), and the event
-// loop until the calculator window is closed.
+// --help and --version need no display), the application with its desktop entry and Qt's
+// own texts in Turkish, then the calculator window, which is the main window. It is shown
+// bare, so that the window system puts it on the screen while the fonts are prepared, its
+// controls made and the memo of the last run restored; all of that comes before the event
+// loop paints it for the first time. The loop runs until the calculator window is closed.
+// What can wait comes once the calculator window has been painted: the application's icon,
+// and the graph window and the help window, built hidden (or by their keys, if those come
+// first).
 #include <QLocale>
 #include <cstdio>
+#include <future>
 
-#include "app/about.h"
 #include "app/calc_main.h"
-#include "app/glyphs.h"
 #include "app/memo_state.h"
 #include "app/program_start.h"
 #include "engine/engine.h"
-#include "graph/graph_window.h"
 #include "ui/application.h"
 #include "ui/look.h"
 
@@ -41,24 +42,27 @@ int main(int argc, char** argv) {
     }
 
     ZentuApplication app(argc, argv);
+    // The state file outlives the window that writes it. Its folder's lock is taken, and
+    // the memo of the last run read, on a thread of their own while the fonts and the
+    // window are made: taking the lock waits for the lock file to reach the disk.
+    MemoStateFile memo_file(MemoStateFile::DefaultFolder());
+    std::future<KeptMemo> kept_memo = std::async(std::launch::async, [&memo_file, &options] {
+        return FindKeptMemo(memo_file, options.new_memo);
+    });
     QApplication::setDesktopFileName(QStringLiteral(ZENTU_APP_ID));
-    QApplication::setWindowIcon(ApplicationIcon());
     LoadToolkitTranslation();
-    InstallFonts();
 
     static zentu::Engine engine;
     // Numbers shown to the user in message boxes follow the regional settings.
     engine.LocaleDecimalSeparator = QLocale::system().decimalPoint().toStdString();
 
-    // The state file outlives the window that writes it.
-    MemoStateFile memo_file(MemoStateFile::DefaultFolder());
-    TCalcMain CalcMain(engine);
-    StartKeepingMemo(CalcMain, memo_file, options.new_memo);
-    zentu::TFGraphics FGraphics(engine, &CalcMain);
-    CalcMain.setGraphWindow(&FGraphics);
-    TFAbout FAbout(&CalcMain);
-    CalcMain.setHelpWindow(&FAbout);
-
+    TCalcMain CalcMain(engine, nullptr, TCalcMain::Controls::Later);
     CalcMain.show();
+    // Before anything lays out or draws a text: the first font that Qt loads fixes what it
+    // takes for the designed families.
+    InstallFonts();
+    CalcMain.AddControls();
+    StartKeepingMemo(CalcMain, memo_file, kept_memo.get());
+    DeferUntilOnScreen(CalcMain, engine);
     return QApplication::exec();
 }

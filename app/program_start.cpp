@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_start.h"
 
+#include <QApplication>
 #include <string_view>
+#include <utility>
 
+#include "app/about.h"
 #include "app/calc_main.h"
-#include "app/memo_state.h"
+#include "app/glyphs.h"
+#include "graph/graph_window.h"
 
 namespace zentu::app {
 
@@ -87,20 +91,40 @@ ProgramOptions ParseProgramOptions(int argc, const char* const* argv) {
     return options;
 }
 
-MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, bool start_empty) {
-    if (file.Lock() == MemoLock::HeldByAnother) return MemoStart::NotKept;
-    MemoStart start = MemoStart::Empty;
-    if (!start_empty) {
-        const MemoRead read = file.Read();
-        if (read.outcome == MemoReadOutcome::Restored) {
-            window.RestoreMemo(read.state);
-            start = MemoStart::Restored;
-        } else if (read.outcome == MemoReadOutcome::Damaged) {
-            start = MemoStart::Damaged;
-        }
+KeptMemo FindKeptMemo(MemoStateFile& file, bool start_empty) {
+    KeptMemo kept;
+    if (file.Lock() == MemoLock::HeldByAnother) {
+        kept.start = MemoStart::NotKept;
+        return kept;
     }
+    if (start_empty) return kept;
+    MemoRead read = file.Read();
+    if (read.outcome == MemoReadOutcome::Restored) {
+        kept.start = MemoStart::Restored;
+        kept.state = std::move(read.state);
+    } else if (read.outcome == MemoReadOutcome::Damaged) {
+        kept.start = MemoStart::Damaged;
+    }
+    return kept;
+}
+
+MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, const KeptMemo& kept) {
+    if (kept.start == MemoStart::NotKept) return kept.start;
+    if (kept.start == MemoStart::Restored) window.RestoreMemo(kept.state);
     window.KeepMemoIn(&file);
-    return start;
+    return kept.start;
+}
+
+MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, bool start_empty) {
+    return StartKeepingMemo(window, file, FindKeptMemo(file, start_empty));
+}
+
+void DeferUntilOnScreen(TCalcMain& window, zentu::Engine& engine) {
+    window.setGraphWindowBuilder(
+        [&engine](QWidget* owner) { return new zentu::TFGraphics(engine, owner); });
+    window.setHelpWindowBuilder([](QWidget* owner) { return new TFAbout(owner); });
+    window.WhenOnScreen([] { QApplication::setWindowIcon(ApplicationIcon()); });
+    window.WhenOnScreen([&window] { window.BuildSecondaryWindows(); });
 }
 
 }  // namespace zentu::app

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the desktop program does before its windows are shown: read its command line (before
-// Qt starts, so that --help and --version answer without a display) and bring back the memo
-// of the last run.
+// What the desktop program does around the showing of its calculator window: read its
+// command line (before Qt starts, so that --help and --version answer without a display),
+// bring back the memo of the last run before the window is painted, and give the window its
+// graph and help windows once it is on the screen.
 #pragma once
 
 #include <string>
 
+#include "app/memo_state.h"
+
+namespace zentu {
+class Engine;
+}  // namespace zentu
+
 namespace zentu::app {
 
-class MemoStateFile;
 class TCalcMain;
 
 // ---- The command line -------------------------------------------------------------------
@@ -47,10 +53,35 @@ enum class MemoStart {
                // this program does not write
 };
 
-// Takes the state folder's lock; unless another running program holds it, restores the
-// memo (not with `start_empty`) and keeps it in `file` from now on. Call before the
-// window is first shown. A folder that cannot be written does not stop the start: the memo
+// What the state folder holds for this start.
+struct KeptMemo {
+    MemoStart start = MemoStart::Empty;
+    MemoState state;  // Restored: the memo of the last run; else an empty memo
+};
+
+// Takes the state folder's lock and, unless another running program holds it, reads the
+// memo of the last run (not with `start_empty`). It touches no window, so the program entry
+// runs it on a thread of its own while the window is made (the lock file is synced to the
+// disk, which waits on the disk). Not before the application object exists: the files are
+// Qt objects, and Qt takes the thread that makes its first object for its main thread.
+KeptMemo FindKeptMemo(MemoStateFile& file, bool start_empty);
+
+// Puts what FindKeptMemo found in place: restores the memo and, unless another running
+// program keeps its memo in the folder, keeps it in `file` from now on. Call before the
+// window is first painted. A folder that cannot be written does not stop the start: the memo
 // is kept all the same, and the failed writes are reported by the window.
+MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, const KeptMemo& kept);
+
+// Both of the above, one after the other.
 MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, bool start_empty);
+
+// ---- What waits until the calculator window is on the screen ------------------------------
+
+// Gives the calculator window its graph window ("Grafik Kokpit") and its help window
+// ("Hakkında") as builders, and has both built, hidden, once the calculator window is on
+// the screen (TCalcMain::WhenOnScreen), unless a key has built one sooner; the calculator
+// window owns them. Then too the application gets its icon, which the desktop shows for
+// its windows (the window system takes a copy of each of its seven sizes).
+void DeferUntilOnScreen(TCalcMain& window, zentu::Engine& engine);
 
 }  // namespace zentu::app

@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up of the desktop program against SpeedCrunch on the same X display (run it
-// under Xvfb): each iteration launches both, one after the other, and times each from
-// the launch to its first mapped top-level window; one second later it reads each one's
-// resident memory. The reported time is Zentu's; the counters give both programs'
-// averages and Zentu's share of SpeedCrunch's time. Both run with XDG_STATE_HOME in a
-// temporary folder, so Zentu restores no memo and writes none into the user's.
+// Start-up of the desktop program against SpeedCrunch on the same X display (run it under
+// Xvfb): each iteration launches the programs one after the other and times each from the
+// launch to its first mapped top-level window; one second later it reads each one's
+// resident memory. With --zentu-before, a second build of zentu (the one before a change)
+// takes its turn in every iteration too, so that a before/after pair meets the same load
+// of a noisy machine. The programs take turns in an order that moves on by one with each
+// iteration, so none of them is always the first after the pause.
 //
-//   DISPLAY=:1 build/bin/zentu_bench_startup [--zentu=PATH] [--other=PROGRAM]
+// The reported time is Zentu's. The counters are the medians over a repetition's
+// iterations: each program's time (ms) and resident memory (MB), and time shares, the
+// ratio of two medians: zentu against SpeedCrunch (time_share), the before build against
+// SpeedCrunch (before_share) and zentu against the before build (after_before). Every
+// program runs with XDG_STATE_HOME in a temporary folder, so Zentu restores no memo and
+// writes none into the user's.
+//
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bin/zentu_bench_startup
+//       [--zentu=PATH] [--zentu-before=PATH] [--other=PROGRAM] [--benchmark_repetitions=11]
 #include <X11/Xlib.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +31,16 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 std::string g_zentu = ZENTU_BINARY;  // the build's own program unless told otherwise
+std::string g_before;                // a second zentu to compare with; none when empty
 std::string g_other = "speedcrunch";
+// The connection to the display, open for the whole run: an X server started by xvfb-run
+// resets whenever its last client leaves, and a connection tried during the reset fails.
+Display* g_display = nullptr;
 
 double ResidentMegabytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -45,6 +60,7 @@ struct Launch {
     double ms = 0;
     double megabytes = 0;
     bool ok = false;
+    std::string failure;  // why no window came, when none did
 };
 
 // Starts `program`, waits for a window to be mapped on the display, then measures its
@@ -59,13 +75,26 @@ Launch TimeLaunch(Display* display, const std::string& program) {
         _exit(127);
     }
     Launch launch;
-    if (pid < 0) return launch;
+    if (pid < 0) {
+        launch.failure = program + " could not be started";
+        return launch;
+    }
     for (;;) {
         // A program that fails to start maps nothing: give up after ten seconds.
         if (XPending(display) == 0) {
             int status = 0;
-            if (waitpid(pid, &status, WNOHANG) == pid) return launch;
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) break;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                launch.failure =
+                    program + " ended before it showed a window (" +
+                    (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                         : "status " + std::to_string(WEXITSTATUS(status))) +
+                    ")";
+                return launch;
+            }
+            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+                launch.failure = program + " showed no window within ten seconds";
+                break;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             continue;
         }
@@ -85,34 +114,61 @@ Launch TimeLaunch(Display* display, const std::string& program) {
     return launch;
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 == 1) return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
+// One program's launches in a repetition.
+struct Runs {
+    std::string program;
+    std::vector<double> ms, megabytes;
+};
+
 void BM_StartupAgainstOther(benchmark::State& state) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = g_display;
     if (!display) {
         state.SkipWithError("no X display (run under Xvfb)");
         return;
     }
-    double zentu_ms = 0, other_ms = 0, zentu_mb = 0, other_mb = 0;
+    // zentu, SpeedCrunch and, when asked, the before build.
+    std::vector<Runs> runs{{g_zentu, {}, {}}, {g_other, {}, {}}};
+    if (!g_before.empty()) runs.push_back({g_before, {}, {}});
+    std::size_t first = 0;
     for (auto _ : state) {
-        const Launch zentu = TimeLaunch(display, g_zentu);
-        const Launch other = TimeLaunch(display, g_other);
-        if (!zentu.ok || !other.ok) {
-            state.SkipWithError(("no window from " + (zentu.ok ? g_other : g_zentu)).c_str());
-            break;
+        double zentu_ms = 0;
+        for (std::size_t turn = 0; turn < runs.size(); ++turn) {
+            Runs& program = runs[(first + turn) % runs.size()];
+            const Launch launch = TimeLaunch(display, program.program);
+            if (!launch.ok) {
+                std::fprintf(stderr, "zentu_bench_startup: %s\n", launch.failure.c_str());
+                state.SkipWithError(launch.failure.c_str());
+                return;
+            }
+            program.ms.push_back(launch.ms);
+            program.megabytes.push_back(launch.megabytes);
+            if (&program == &runs[0]) zentu_ms = launch.ms;
         }
-        state.SetIterationTime(zentu.ms / 1000);
-        zentu_ms += zentu.ms;
-        other_ms += other.ms;
-        zentu_mb += zentu.megabytes;
-        other_mb += other.megabytes;
+        first = (first + 1) % runs.size();
+        state.SetIterationTime(zentu_ms / 1000);
     }
-    XCloseDisplay(display);
-    const double n = static_cast<double>(state.iterations());
-    if (n == 0 || other_ms == 0) return;
-    state.counters["zentu_ms"] = zentu_ms / n;
-    state.counters["other_ms"] = other_ms / n;
+    const double zentu_ms = Median(runs[0].ms), other_ms = Median(runs[1].ms);
+    if (other_ms == 0) return;
+    state.counters["zentu_ms"] = zentu_ms;
+    state.counters["zentu_MB"] = Median(runs[0].megabytes);
+    state.counters["other_ms"] = other_ms;
+    state.counters["other_MB"] = Median(runs[1].megabytes);
     state.counters["time_share"] = zentu_ms / other_ms;
-    state.counters["zentu_MB"] = zentu_mb / n;
-    state.counters["other_MB"] = other_mb / n;
+    if (runs.size() > 2) {
+        const double before_ms = Median(runs[2].ms);
+        state.counters["before_ms"] = before_ms;
+        state.counters["before_MB"] = Median(runs[2].megabytes);
+        state.counters["before_share"] = before_ms / other_ms;
+        state.counters["after_before"] = zentu_ms / before_ms;
+    }
 }
 BENCHMARK(BM_StartupAgainstOther)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
@@ -121,6 +177,7 @@ BENCHMARK(BM_StartupAgainstOther)->UseManualTime()->Unit(benchmark::kMillisecond
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--zentu=", 8) == 0) g_zentu = argv[i] + 8;
+        if (std::strncmp(argv[i], "--zentu-before=", 15) == 0) g_before = argv[i] + 15;
         if (std::strncmp(argv[i], "--other=", 8) == 0) g_other = argv[i] + 8;
     }
     // The launched programs keep their state in a folder of their own, not in the user's:
@@ -132,8 +189,10 @@ int main(int argc, char** argv) {
     }
     setenv("XDG_STATE_HOME", state.c_str(), 1);
     benchmark::Initialize(&argc, argv);
+    g_display = XOpenDisplay(nullptr);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (g_display) XCloseDisplay(g_display);
     std::filesystem::remove_all(state);
     return 0;
 }

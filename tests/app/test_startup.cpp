@@ -1,31 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What happens before and around the windows: the command line of zentu (also without a
-// display), and the memo kept between runs: written when it changes and when the window
+// display), the memo kept between runs: written when it changes and when the window
 // closes, back at the next start, damaged files moved aside, a second program and --new
-// that keep their hands off the file, and failed writes reported once. Every test keeps
-// its state in a folder of its own; XDG_STATE_HOME and HOME point into a temporary folder
-// too, so nothing here touches the user's files.
+// that keep their hands off the file, and failed writes reported once; and what waits
+// until the calculator window is on the screen: the graph and help windows and the icon.
+// Every test keeps its state in a folder of its own; XDG_STATE_HOME and HOME point into a
+// temporary folder too, so nothing here touches the user's files.
 #include <sys/stat.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+#include <future>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
+#include "app/about.h"
 #include "app/calc_main.h"
 #include "app/memo_state.h"
 #include "app/program_start.h"
 #include "engine/engine.h"
+#include "graph/graph_controls.h"
+#include "graph/graph_window.h"
 #include "tests/app/modal_watcher.h"
 #include "ui/application.h"
 #include "ui/look.h"
@@ -62,6 +73,53 @@ struct Calculator {
     }
     void enter() { QTest::keyClick(memo(), Qt::Key_Return); }
 };
+
+// What a window shows, control by control in the order they were made: each control's
+// class, name and place, and what it holds (texts, list items, positions, colours,
+// checks). Two windows made the same way give the same lines.
+QStringList ShownState(const QWidget* window) {
+    QStringList lines;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        QString line = QStringLiteral("%1 %2 %3,%4 %5x%6")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                           .arg(w->x())
+                           .arg(w->y())
+                           .arg(w->width())
+                           .arg(w->height());
+        if (const auto* e = qobject_cast<const QLineEdit*>(w)) line += u' ' + e->text();
+        if (const auto* m = qobject_cast<const QPlainTextEdit*>(w)) line += u' ' + m->toPlainText();
+        if (const auto* c = qobject_cast<const QComboBox*>(w))
+            line += QStringLiteral(" %1/%2 %3")
+                        .arg(c->currentIndex())
+                        .arg(c->count())
+                        .arg(c->currentText());
+        if (const auto* b = qobject_cast<const QScrollBar*>(w))
+            line +=
+                QStringLiteral(" %1 in %2..%3").arg(b->value()).arg(b->minimum()).arg(b->maximum());
+        if (const auto* k = qobject_cast<const QCheckBox*>(w))
+            line += k->isChecked() ? " on" : " off";
+        if (const auto* b = qobject_cast<const zentu::TColorButton*>(w))
+            line += u' ' + b->color().name();
+        if (const auto* t = qobject_cast<const QTabWidget*>(w))
+            line += QStringLiteral(" page %1").arg(t->currentIndex());
+        if (const auto* g = dynamic_cast<const TStringGrid*>(w))
+            for (int row = 0; row < g->RowCount(); ++row)
+                for (int col = 0; col < g->ColCount(); ++col)
+                    line +=
+                        QStringLiteral(" [%1 %2]").arg(g->Cell(col, row)).arg(g->ColumnWidth(col));
+        lines << line;
+    }
+    return lines;
+}
+
+// The calculator window's secondary windows of class T (TFAbout has no meta-object of
+// its own, so qobject_cast would take any dialog for it).
+template <class T>
+int CountOf(const QWidget& window) {
+    int count = 0;
+    for (QObject* child : window.children()) count += dynamic_cast<T*>(child) != nullptr;
+    return count;
+}
 
 }  // namespace
 
@@ -471,6 +529,202 @@ class StartupTest : public QObject {
         calc.memo()->setPlainText(QStringLiteral("6"));
         QTRY_COMPARE_WITH_TIMEOUT(DecodeMemo(ReadAll(file.path())).value_or(MemoState{}).text,
                                   QStringLiteral("6"), 3000);
+    }
+
+    // ---- What waits until the calculator window is on the screen -------------------------
+
+    // The program entry shows the calculator window bare and gives it its controls before
+    // its first painting: it then looks as a window made whole, and the memo takes the focus.
+    void aWindowShownBareLooksWholeOnceGivenItsControls() {
+        Calculator whole;
+        zentu::Engine engine;
+        TCalcMain bare(engine, nullptr, TCalcMain::Controls::Later);
+        bare.show();
+        QVERIFY(bare.findChildren<QWidget*>().isEmpty());
+        bare.AddControls();
+        bare.AddControls();  // the controls come once
+        whole.window.show();
+        const QList<QWidget*> made = bare.findChildren<QWidget*>();
+        const QList<QWidget*> expected = whole.window.findChildren<QWidget*>();
+        QCOMPARE(made.size(), expected.size());
+        for (qsizetype i = 0; i < made.size(); ++i) {
+            QCOMPARE(made[i]->objectName(), expected[i]->objectName());
+            QCOMPARE(made[i]->isVisible(), expected[i]->isVisible());
+        }
+        QCOMPARE(bare.grab().toImage(), whole.window.grab().toImage());
+
+        bare.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&bare));
+        QCOMPARE(QApplication::focusWidget(), bare.findChild<QPlainTextEdit*>("EnterFormula"));
+    }
+
+    // Start-up leaves the graph and help windows and the icon until the calculator window
+    // has been painted; then they come, hidden, as they were when start-up made them first.
+    void secondaryWindowsComeOnceTheWindowIsOnScreen() {
+        QApplication::setWindowIcon(QIcon());
+        Calculator calc;
+        DeferUntilOnScreen(calc.window, calc.engine);
+        calc.window.show();
+        QVERIFY(calc.window.graphWindow() == nullptr);
+        QVERIFY(calc.window.helpWindow() == nullptr);
+        QCOMPARE(CountOf<zentu::TFGraphics>(calc.window), 0);
+        QCOMPARE(CountOf<TFAbout>(calc.window), 0);
+        // Their keys are ready all the same.
+        QVERIFY(calc.window.findChild<QPushButton*>("BGraph")->isEnabled());
+        QVERIFY(calc.window.findChild<QPushButton*>("bUp")->isEnabled());
+
+        QTRY_VERIFY(calc.window.helpWindow() != nullptr);
+        QDialog* graph = calc.window.graphWindow();
+        QDialog* help = calc.window.helpWindow();
+        QVERIFY(graph != nullptr);
+        QCOMPARE(graph->windowTitle(), QStringLiteral("Grafik Kokpit"));
+        QCOMPARE(help->windowTitle(), QStringLiteral("Hakkında"));
+        for (QDialog* w : {graph, help}) {
+            QVERIFY(!w->isVisible());
+            QCOMPARE(w->parentWidget(), &calc.window);
+        }
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes().size(), 7);
+        const QImage largest = icon.pixmap(256).toImage();
+        QCOMPARE(largest.size(), QSize(256, 256));
+        QCOMPARE(largest.pixelColor(128, 12), zentu::ui::kLime);  // the case's frame
+        QCOMPARE(largest.pixelColor(128, 4).alpha(), 0);          // outside it
+
+        // Nothing comes twice.
+        QTest::qWait(20);
+        QCOMPARE(calc.window.graphWindow(), graph);
+        QCOMPARE(calc.window.helpWindow(), help);
+        QCOMPARE(CountOf<zentu::TFGraphics>(calc.window), 1);
+        QCOMPARE(CountOf<TFAbout>(calc.window), 1);
+
+        // As start-up made them before the calculator window was shown: the help tables
+        // filled and fitted, the graph window's lists, colours and sample count.
+        const zentu::TFGraphics graph_at_start(calc.engine, &calc.window);
+        const TFAbout help_at_start(&calc.window);
+        QTest::qWait(20);  // their layouts settle as the others' have
+        QCOMPARE(ShownState(graph), ShownState(&graph_at_start));
+        QCOMPARE(ShownState(help), ShownState(&help_at_start));
+        QCOMPARE(help->findChild<TStringGrid*>("sgGenel")->Cell(0, 1), QStringLiteral("POW"));
+        QCOMPARE(static_cast<zentu::TFGraphics*>(graph)->GrafBicim->currentText(),
+                 QStringLiteral("Nokta"));
+        QVERIFY(modals_->empty());
+    }
+
+    // A key that comes before the calculator window has been painted builds its window then
+    // and shows it; the build after the painting does not make it again.
+    void aKeyBeforeThePaintingBuildsItsWindowOnce_data() {
+        QTest::addColumn<QString>("opener");  // a key's name, or "F1"
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Graph") << "BGraph"
+                               << "Grafik Kokpit";
+        QTest::newRow("help key") << "bUp"
+                                  << "Hakkında";
+        QTest::newRow("F1") << "F1"
+                            << "Hakkında";
+    }
+    void aKeyBeforeThePaintingBuildsItsWindowOnce() {
+        QFETCH(QString, opener);
+        QFETCH(QString, title);
+        Calculator calc;
+        DeferUntilOnScreen(calc.window, calc.engine);
+        calc.window.setUpdatesEnabled(false);  // shown and active, but not painted yet
+        QVERIFY(calc.show());
+        QTest::qWait(20);
+        QVERIFY(calc.window.graphWindow() == nullptr);
+        QVERIFY(calc.window.helpWindow() == nullptr);
+
+        QWidget* shown = nullptr;
+        modals_->inspect = [&](QWidget* w) { shown = w; };
+        if (opener == QStringLiteral("F1"))
+            QTest::keyClick(&calc.window, Qt::Key_F1);
+        else
+            QTest::mouseClick(calc.window.findChild<QPushButton*>(opener), Qt::LeftButton);
+        const QList<SeenModal> seen = modals_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, title);
+        QDialog* opened = opener == "BGraph" ? calc.window.graphWindow() : calc.window.helpWindow();
+        QVERIFY(opened != nullptr);
+        QCOMPARE(shown, opened);
+
+        calc.window.setUpdatesEnabled(true);
+        calc.window.update();
+        QTRY_VERIFY(calc.window.graphWindow() != nullptr && calc.window.helpWindow() != nullptr);
+        QTest::qWait(20);
+        QCOMPARE(opener == "BGraph" ? calc.window.graphWindow() : calc.window.helpWindow(), opened);
+        QCOMPARE(CountOf<zentu::TFGraphics>(calc.window), 1);
+        QCOMPARE(CountOf<TFAbout>(calc.window), 1);
+        QVERIFY(modals_->empty());
+    }
+
+    // A window whose building fails is not lost: the error box tells why, and the next
+    // press of its key tries again.
+    void aWindowThatFailedToBuildIsTriedAgain() {
+        Calculator calc;
+        int tries = 0;
+        calc.window.setHelpWindowBuilder([&tries](QWidget* owner) -> QDialog* {
+            if (++tries == 1) throw std::bad_alloc();
+            return new TFAbout(owner);
+        });
+        QVERIFY(calc.show());
+        auto* help_key = calc.window.findChild<QPushButton*>("bUp");
+        QTest::mouseClick(help_key, Qt::LeftButton);
+        QList<SeenModal> seen = modals_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(seen[0].text, QStringLiteral("Yetersiz bellek."));
+        QVERIFY(calc.window.helpWindow() == nullptr);
+
+        QTest::mouseClick(help_key, Qt::LeftButton);
+        seen = modals_->take();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("Hakkında"));
+        QVERIFY(calc.window.helpWindow() != nullptr);
+        QCOMPARE(tries, 2);
+    }
+
+    // Work given after the window is on the screen runs at the next turn; an error that
+    // escapes one piece goes to the error box, and the pieces after it still run.
+    void workWhenOnScreenRunsInOrderPastAnError() {
+        Calculator calc;
+        QStringList ran;
+        calc.window.WhenOnScreen([&] { ran << "first"; });
+        calc.window.WhenOnScreen([&] {
+            ran << "second";
+            throw std::runtime_error("Kırık");
+        });
+        calc.window.WhenOnScreen([&] { ran << "third"; });
+        QVERIFY(calc.show());
+        QTRY_COMPARE(ran, QStringList({"first", "second", "third"}));
+        QTRY_VERIFY(!modals_->empty());
+        const QList<SeenModal> boxes = modals_->take();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Kırık."));
+
+        calc.window.WhenOnScreen([&] { ran << "later"; });
+        QCOMPARE(ran.size(), 3);  // not inside the call
+        QTRY_COMPARE(ran.size(), 4);
+        QCOMPARE(ran.back(), QStringLiteral("later"));
+    }
+
+    // The lock is taken and the memo read on a thread of their own, as the program entry
+    // does; the lock stays held after that thread has ended.
+    void theKeptMemoIsFoundOnAnotherThread() {
+        QVERIFY(QDir().mkpath(folder()));
+        const MemoState state{QStringLiteral("6*7=42\n"), 7, 4};
+        WriteAll(folder() + QStringLiteral("/memo"), EncodeMemo(state));
+        MemoStateFile file(folder());
+        const KeptMemo kept =
+            std::async(std::launch::async, [&file] { return FindKeptMemo(file, false); }).get();
+        QCOMPARE(kept.start, MemoStart::Restored);
+        QCOMPARE(kept.state, state);
+
+        MemoStateFile second(folder());
+        QCOMPARE(second.Lock(), MemoLock::HeldByAnother);
+
+        Calculator calc;
+        QCOMPARE(StartKeepingMemo(calc.window, file, kept), MemoStart::Restored);
+        QCOMPARE(calc.window.CurrentMemo(), state);
+        QCOMPARE(calc.decNum()->toolTip(), QStringLiteral("Ondalık Sayısı:4"));
     }
 };
 
