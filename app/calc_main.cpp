@@ -66,8 +66,7 @@ bool IsPlainEnter(const QKeyEvent* e) {
 
 }  // namespace
 
-TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent, Controls controls)
-    : QWidget(parent), engine_(engine) {
+TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
     setObjectName(QStringLiteral("CalcMain"));
     setWindowTitle(QStringLiteral("Zentu"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -75,7 +74,7 @@ TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent, Controls controls)
                    Qt::WindowCloseButtonHint);
     setFixedSize(kCalcMainWidth, kCalcMainHeight);
     setFont(ui::PixelFont(ui::kTahoma, 11));
-    if (controls == Controls::Now) BuildControls();
+    BuildControls();
     engine_.ShowBox = [this](zentu::BoxKind kind, const std::string& text) {
         ShowEngineBox(kind, text);
     };
@@ -93,13 +92,6 @@ TCalcMain::~TCalcMain() {
 void TCalcMain::init() {
     ResultFormat = QLocale(QLocale::English, QLocale::UnitedStates);
     ResultFormat.setNumberOptions(QLocale::OmitGroupSeparator);
-}
-
-void TCalcMain::AddControls() {
-    if (Main != nullptr) return;
-    BuildControls();
-    // Qt leaves hidden what is made inside a window that is shown already.
-    if (isVisible()) Main->show();
 }
 
 void TCalcMain::BuildControls() {

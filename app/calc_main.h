@@ -54,19 +54,8 @@ inline constexpr int kCalcMainHeight = 532;
 
 class TCalcMain : public QWidget {
   public:
-    // Whether the window is made with its controls, or bare (Later): the program entry
-    // shows the bare window, so that the window system puts it on the screen while the
-    // fonts are prepared and the controls made (AddControls), all before its first painting.
-    enum class Controls { Now, Later };
-    explicit TCalcMain(zentu::Engine& engine, QWidget* parent = nullptr,
-                       Controls controls = Controls::Now);
+    explicit TCalcMain(zentu::Engine& engine, QWidget* parent = nullptr);
     ~TCalcMain() override;
-
-    // Makes the controls of a window made bare, and shows them if the window is shown
-    // already; their first painting is then the same as if they had been made with the
-    // window. Nothing happens when the controls exist. Until then the window holds no
-    // control, and nothing that uses one may be called.
-    void AddControls();
 
     // The secondary windows, shown modally by BGraph and by the help key. Until one is
     // attached, or a builder for it is set, its key stays disabled.

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the desktop program: the command line (answered before Qt starts, so that
-// --help and --version need no display), the application with its desktop entry and Qt's
-// own texts in Turkish, then the calculator window, which is the main window. It is shown
-// bare, so that the window system puts it on the screen while the fonts are prepared, its
-// controls made and the memo of the last run restored; all of that comes before the event
-// loop paints it for the first time. The loop runs until the calculator window is closed.
-// What can wait comes once the calculator window has been painted: the application's icon,
-// and the graph window and the help window, built hidden (or by their keys, if those come
-// first).
+// --help and --version need no display), the application with its desktop entry, Qt's own
+// texts in Turkish and the fonts, then the calculator window, which is the main window,
+// with the memo of the last run restored before it is shown, and the event loop until the
+// calculator window is closed. What can wait comes once the calculator window is on the
+// screen: the application's icon, and the graph window and the help window, built hidden
+// (or by their keys, if those come first).
 #include <QLocale>
 #include <cstdio>
 #include <future>
@@ -51,18 +49,16 @@ int main(int argc, char** argv) {
     });
     QApplication::setDesktopFileName(QStringLiteral(ZENTU_APP_ID));
     LoadToolkitTranslation();
+    InstallFonts();
 
     static zentu::Engine engine;
     // Numbers shown to the user in message boxes follow the regional settings.
     engine.LocaleDecimalSeparator = QLocale::system().decimalPoint().toStdString();
 
-    TCalcMain CalcMain(engine, nullptr, TCalcMain::Controls::Later);
-    CalcMain.show();
-    // Before anything lays out or draws a text: the first font that Qt loads fixes what it
-    // takes for the designed families.
-    InstallFonts();
-    CalcMain.AddControls();
+    TCalcMain CalcMain(engine);
     StartKeepingMemo(CalcMain, memo_file, kept_memo.get());
     DeferUntilOnScreen(CalcMain, engine);
+
+    CalcMain.show();
     return QApplication::exec();
 }

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the desktop program does around the showing of its calculator window: read its
-// command line (before Qt starts, so that --help and --version answer without a display),
-// bring back the memo of the last run before the window is painted, and give the window its
-// graph and help windows once it is on the screen.
+// What the desktop program does before its windows are shown: read its command line (before
+// Qt starts, so that --help and --version answer without a display), bring back the memo
+// of the last run, and give the calculator window its graph and help windows.
 #pragma once
 
 #include <string>
@@ -68,7 +67,7 @@ KeptMemo FindKeptMemo(MemoStateFile& file, bool start_empty);
 
 // Puts what FindKeptMemo found in place: restores the memo and, unless another running
 // program keeps its memo in the folder, keeps it in `file` from now on. Call before the
-// window is first painted. A folder that cannot be written does not stop the start: the memo
+// window is first shown. A folder that cannot be written does not stop the start: the memo
 // is kept all the same, and the failed writes are reported by the window.
 MemoStart StartKeepingMemo(TCalcMain& window, MemoStateFile& file, const KeptMemo& kept);
 

@@ -45,7 +45,7 @@ inline constexpr const char* kEstrangelo = "Estrangelo Edessa";
 
 // Maps each designed family to its substitutes, registering a substitute's face from its
 // file when the font database lacks it. Call once, after the application object exists
-// and before any text is laid out or drawn (a window that holds no text yet may exist).
+// and before the first window is created.
 void InstallFonts();
 
 // A font of the given family and character height in pixels.

@@ -533,31 +533,6 @@ class StartupTest : public QObject {
 
     // ---- What waits until the calculator window is on the screen -------------------------
 
-    // The program entry shows the calculator window bare and gives it its controls before
-    // its first painting: it then looks as a window made whole, and the memo takes the focus.
-    void aWindowShownBareLooksWholeOnceGivenItsControls() {
-        Calculator whole;
-        zentu::Engine engine;
-        TCalcMain bare(engine, nullptr, TCalcMain::Controls::Later);
-        bare.show();
-        QVERIFY(bare.findChildren<QWidget*>().isEmpty());
-        bare.AddControls();
-        bare.AddControls();  // the controls come once
-        whole.window.show();
-        const QList<QWidget*> made = bare.findChildren<QWidget*>();
-        const QList<QWidget*> expected = whole.window.findChildren<QWidget*>();
-        QCOMPARE(made.size(), expected.size());
-        for (qsizetype i = 0; i < made.size(); ++i) {
-            QCOMPARE(made[i]->objectName(), expected[i]->objectName());
-            QCOMPARE(made[i]->isVisible(), expected[i]->isVisible());
-        }
-        QCOMPARE(bare.grab().toImage(), whole.window.grab().toImage());
-
-        bare.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&bare));
-        QCOMPARE(QApplication::focusWidget(), bare.findChild<QPlainTextEdit*>("EnterFormula"));
-    }
-
     // Start-up leaves the graph and help windows and the icon until the calculator window
     // has been painted; then they come, hidden, as they were when start-up made them first.
     void secondaryWindowsComeOnceTheWindowIsOnScreen() {
