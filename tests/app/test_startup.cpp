@@ -580,8 +580,7 @@ class StartupTest : public QObject {
         QCOMPARE(ShownState(graph), ShownState(&graph_at_start));
         QCOMPARE(ShownState(help), ShownState(&help_at_start));
         QCOMPARE(help->findChild<TStringGrid*>("sgGenel")->Cell(0, 1), QStringLiteral("POW"));
-        QCOMPARE(static_cast<zentu::TFGraphics*>(graph)->GrafBicim->currentText(),
-                 QStringLiteral("Nokta"));
+        QCOMPARE(graph->findChild<QComboBox*>("GrafBicim")->currentText(), QStringLiteral("Nokta"));
         QVERIFY(modals_->empty());
     }
 
