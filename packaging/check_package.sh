@@ -131,7 +131,9 @@ refusal=$(LC_ALL=C.UTF-8 LANGUAGE=tr "$work/zentu-cli/usr/bin/zentu-cli" -x 2>&1
 echo "== lintian"
 # Every tag, info and pedantic ones included, fails the check unless the package
 # overrides it with its reason (packaging/lintian/).
-if lintian -I --pedantic --fail-on error,warning,info,pedantic "${deb[@]}"; then
+# (Its temporary files in the work folder: lintian leaves some behind.)
+mkdir -p "$work/tmp"
+if TMPDIR="$work/tmp" lintian -I --pedantic --fail-on error,warning,info,pedantic "${deb[@]}"; then
   echo "no tags"
 else
   fail "lintian reports tags"

@@ -29,14 +29,23 @@ constexpr const char* kCtrlC = "\x03";
 constexpr const char* kCtrlD = "\x04";
 constexpr const char* kCtrlR = "\x12";
 
-// A fresh folder under the test's temporary folder.
-std::string MakeFolder(const std::string& name) {
-    const std::string path =
-        testing::TempDir() + "zentu_term_" + std::to_string(getpid()) + "_" + name;
-    std::filesystem::remove_all(path);
-    mkdir(path.c_str(), 0700);
-    return path;
-}
+// A fresh folder under the test's temporary folder, removed with what it holds when the
+// test is done.
+struct TempFolder {
+    explicit TempFolder(const std::string& name)
+        : path(testing::TempDir() + "zentu_term_" + std::to_string(getpid()) + "_" + name) {
+        std::filesystem::remove_all(path);
+        mkdir(path.c_str(), 0700);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string path;
+};
 
 Lines ReadLines(const std::string& path) {
     std::ifstream in(path);
@@ -157,7 +166,8 @@ class Terminal {
 };
 
 TEST(CliTerminal, EditsWithTheKeysAndRecallsWithUp) {
-    const std::string home = MakeFolder("home");
+    const TempFolder home_folder("home");
+    const std::string& home = home_folder.path;
     Terminal t({"HOME=" + home, "XDG_STATE_HOME"});
     ASSERT_TRUE(t.started());
     ASSERT_TRUE(t.WaitFor("Çıkmak için Ctrl-D\r\nzentu> ")) << t.output();
@@ -197,7 +207,8 @@ TEST(CliTerminal, EditsWithTheKeysAndRecallsWithUp) {
 // The history of earlier runs is there with Up and Ctrl-R, and the file keeps the last
 // 1,000 lines.
 TEST(CliTerminal, HistoryCarriesOverAndIsCapped) {
-    const std::string state = MakeFolder("state");
+    const TempFolder state_folder("state");
+    const std::string& state = state_folder.path;
     mkdir((state + "/zentu").c_str(), 0700);
     const std::string file = state + "/zentu/history";
     {
@@ -235,7 +246,8 @@ TEST(CliTerminal, HistoryCarriesOverAndIsCapped) {
 
 // A history that cannot be written is told once; the prompt works on, Up included.
 TEST(CliTerminal, UnwritableHistoryIsNotFatal) {
-    const std::string state = MakeFolder("blocked") + "/file";
+    const TempFolder blocked("blocked");
+    const std::string state = blocked.path + "/file";
     std::ofstream(state) << "a file where a folder should be\n";
     Terminal t({"XDG_STATE_HOME=" + state});
     ASSERT_TRUE(t.started());
@@ -255,7 +267,8 @@ TEST(CliTerminal, UnwritableHistoryIsNotFatal) {
 // Ctrl-C during a long computation ends that line only; the prompt comes back, and the
 // failed line makes the exit status 1.
 TEST(CliTerminal, InterruptEndsALongComputation) {
-    const std::string state = MakeFolder("interrupt");
+    const TempFolder state_folder("interrupt");
+    const std::string& state = state_folder.path;
     Terminal t({"XDG_STATE_HOME=" + state});
     ASSERT_TRUE(t.started());
     ASSERT_TRUE(t.WaitFor("zentu> "));

@@ -109,6 +109,7 @@ int RunCli(const std::string& args, const std::string& input, std::vector<std::s
     const int status = std::system(command.c_str());
     out = ReadLines(base + ".out");
     err = ReadLines(base + ".err");
+    for (const char* suffix : {".in", ".out", ".err"}) std::remove((base + suffix).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -276,9 +277,19 @@ TEST(ExampleTables, AreFound) {
 
 using Lines = std::vector<std::string>;
 
-std::string TempPath(const std::string& name) {
-    return testing::TempDir() + "zentu_cli_" + std::to_string(getpid()) + "_" + name;
-}
+// A path in the temporary folder, removed with whatever it holds when the test is done.
+struct TempPath {
+    explicit TempPath(const std::string& name)
+        : path(testing::TempDir() + "zentu_cli_" + std::to_string(getpid()) + "_" + name) {}
+    ~TempPath() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    TempPath(const TempPath&) = delete;
+    TempPath& operator=(const TempPath&) = delete;
+
+    const std::string path;
+};
 
 TEST(Cli, CommandLines) {
     struct Case {
@@ -509,7 +520,8 @@ TEST(Cli, ByteOrderMarkAndLineEnds) {
         {"1\r\r\n\n2\r\n", 0, {"1=1", "", "", "2=2"}},
         {"\xEF\xBB\xBF\r\n", 0, {""}},
     };
-    const std::string file = TempPath("input.txt");
+    const TempPath temp("input.txt");
+    const std::string& file = temp.path;
     for (const Case& c : cases) {
         std::ofstream(file, std::ios::binary) << c.input;
         for (const std::string& args : {std::string(), "'" + file + "'"}) {
@@ -521,7 +533,8 @@ TEST(Cli, ByteOrderMarkAndLineEnds) {
 }
 
 TEST(Cli, ReadsFilesInOrderAndReportsUnreadableOnes) {
-    const std::string a = TempPath("a.txt"), b = TempPath("b.txt"), dir = TempPath("dir");
+    const TempPath temp_a("a.txt"), temp_b("b.txt"), temp_dir("dir");
+    const std::string &a = temp_a.path, &b = temp_b.path, &dir = temp_dir.path;
     std::ofstream(a) << "DAT(1;2;3)\r\n7\r\n";
     std::ofstream(b) << "\xEF\xBB\xBF"
                         "SUM()+ANS()";
