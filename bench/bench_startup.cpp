@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the desktop program against SpeedCrunch on the same X display (run it under
 // Xvfb): each iteration launches the programs one after the other and times each from the
-// launch to its first mapped top-level window; one second later it reads each one's
-// resident memory. With --zentu-before, a second build of zentu (the one before a change)
-// takes its turn in every iteration too, so that a before/after pair meets the same load
-// of a noisy machine. The programs take turns in an order that moves on by one with each
-// iteration, so none of them is always the first after the pause.
+// launch to its first mapped top-level window, and to the first picture drawn into that
+// window (the first report of the DAMAGE extension for it), which is when the user sees
+// it; one second later it reads each one's resident memory. With --zentu-before, a second
+// build of zentu (the one before a change) takes its turn in every iteration too, so that a
+// before/after pair meets the same load of a noisy machine. The programs take turns in an
+// order that moves on by one with each iteration, so none of them is always the first
+// after the pause.
 //
-// The reported time is Zentu's. The counters are the medians over a repetition's
-// iterations: each program's time (ms) and resident memory (MB), and time shares, the
-// ratio of two medians: zentu against SpeedCrunch (time_share), the before build against
+// The reported time is Zentu's time to its mapped window. The counters are the medians
+// over a repetition's iterations: each program's time to the mapped window (ms), to its
+// first picture (paint_ms) and resident memory (MB), and time shares, the ratio of two
+// medians: zentu against SpeedCrunch (time_share, paint_share), the before build against
 // SpeedCrunch (before_share) and zentu against the before build (after_before). Every
 // program runs with XDG_STATE_HOME in a temporary folder, so Zentu restores no memo and
 // writes none into the user's.
@@ -17,6 +20,7 @@
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bin/zentu_bench_startup
 //       [--zentu=PATH] [--zentu-before=PATH] [--other=PROGRAM] [--benchmark_repetitions=11]
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -41,6 +45,7 @@ std::string g_other = "speedcrunch";
 // The connection to the display, open for the whole run: an X server started by xvfb-run
 // resets whenever its last client leaves, and a connection tried during the reset fails.
 Display* g_display = nullptr;
+int g_damage_event = 0;  // the number of the DAMAGE extension's first event
 
 double ResidentMegabytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -57,18 +62,24 @@ double ResidentMegabytes(pid_t pid) {
 }
 
 struct Launch {
-    double ms = 0;
+    double ms = 0;        // to the mapped window
+    double paint_ms = 0;  // to the first picture in it
     double megabytes = 0;
     bool ok = false;
     std::string failure;  // why no window came, when none did
 };
 
-// Starts `program`, waits for a window to be mapped on the display, then measures its
-// memory a second later and ends it.
+// Starts `program`, waits for a window to be mapped on the display and for the first
+// picture in it, then measures its memory a second later and ends it.
 Launch TimeLaunch(Display* display, const std::string& program) {
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, True);
     const auto start = std::chrono::steady_clock::now();
+    const auto elapsed_ms = [&start] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count();
+    };
     const pid_t pid = fork();
     if (pid == 0) {
         execlp(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -79,6 +90,7 @@ Launch TimeLaunch(Display* display, const std::string& program) {
         launch.failure = program + " could not be started";
         return launch;
     }
+    Window mapped = None;
     for (;;) {
         // A program that fails to start maps nothing: give up after ten seconds.
         if (XPending(display) == 0) {
@@ -91,7 +103,7 @@ Launch TimeLaunch(Display* display, const std::string& program) {
                     ")";
                 return launch;
             }
-            if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+            if (elapsed_ms() > 10000) {
                 launch.failure = program + " showed no window within ten seconds";
                 break;
             }
@@ -100,13 +112,20 @@ Launch TimeLaunch(Display* display, const std::string& program) {
         }
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify) {
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            // Every top-level window is watched from its making on, before anything can be
+            // drawn into it; the server forgets the watch when the window goes.
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && mapped == None) {
+            mapped = event.xmap.window;
+            launch.ms = elapsed_ms();
+        } else if (event.type == g_damage_event + XDamageNotify && mapped != None &&
+                   reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == mapped) {
+            launch.paint_ms = elapsed_ms();
             launch.ok = true;
             break;
         }
     }
-    launch.ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     launch.megabytes = ResidentMegabytes(pid);
     kill(pid, SIGTERM);
@@ -125,7 +144,7 @@ double Median(std::vector<double> values) {
 // One program's launches in a repetition.
 struct Runs {
     std::string program;
-    std::vector<double> ms, megabytes;
+    std::vector<double> ms, paint_ms, megabytes;
 };
 
 void BM_StartupAgainstOther(benchmark::State& state) {
@@ -135,8 +154,8 @@ void BM_StartupAgainstOther(benchmark::State& state) {
         return;
     }
     // zentu, SpeedCrunch and, when asked, the before build.
-    std::vector<Runs> runs{{g_zentu, {}, {}}, {g_other, {}, {}}};
-    if (!g_before.empty()) runs.push_back({g_before, {}, {}});
+    std::vector<Runs> runs{{g_zentu, {}, {}, {}}, {g_other, {}, {}, {}}};
+    if (!g_before.empty()) runs.push_back({g_before, {}, {}, {}});
     std::size_t first = 0;
     for (auto _ : state) {
         double zentu_ms = 0;
@@ -149,6 +168,7 @@ void BM_StartupAgainstOther(benchmark::State& state) {
                 return;
             }
             program.ms.push_back(launch.ms);
+            program.paint_ms.push_back(launch.paint_ms);
             program.megabytes.push_back(launch.megabytes);
             if (&program == &runs[0]) zentu_ms = launch.ms;
         }
@@ -162,12 +182,19 @@ void BM_StartupAgainstOther(benchmark::State& state) {
     state.counters["other_ms"] = other_ms;
     state.counters["other_MB"] = Median(runs[1].megabytes);
     state.counters["time_share"] = zentu_ms / other_ms;
+    const double zentu_paint = Median(runs[0].paint_ms), other_paint = Median(runs[1].paint_ms);
+    state.counters["zentu_paint_ms"] = zentu_paint;
+    state.counters["other_paint_ms"] = other_paint;
+    state.counters["paint_share"] = zentu_paint / other_paint;
     if (runs.size() > 2) {
-        const double before_ms = Median(runs[2].ms);
+        const double before_ms = Median(runs[2].ms), before_paint = Median(runs[2].paint_ms);
         state.counters["before_ms"] = before_ms;
+        state.counters["before_paint_ms"] = before_paint;
         state.counters["before_MB"] = Median(runs[2].megabytes);
         state.counters["before_share"] = before_ms / other_ms;
+        state.counters["before_paint_share"] = before_paint / other_paint;
         state.counters["after_before"] = zentu_ms / before_ms;
+        state.counters["after_before_paint"] = zentu_paint / before_paint;
     }
 }
 BENCHMARK(BM_StartupAgainstOther)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
@@ -190,6 +217,12 @@ int main(int argc, char** argv) {
     setenv("XDG_STATE_HOME", state.c_str(), 1);
     benchmark::Initialize(&argc, argv);
     g_display = XOpenDisplay(nullptr);
+    int damage_error = 0;
+    if (g_display && !XDamageQueryExtension(g_display, &g_damage_event, &damage_error)) {
+        std::fprintf(stderr, "zentu_bench_startup: the X server has no DAMAGE extension\n");
+        XCloseDisplay(g_display);
+        g_display = nullptr;
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_display) XCloseDisplay(g_display);

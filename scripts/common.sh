@@ -12,10 +12,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools
 # Loaded by name when the desktop program runs: the stand-ins for the designed fonts, and
 # the Turkish texts of Qt's own dialogs.
 RUN_PACKAGES=(fonts-liberation2 fonts-dejavu-core fonts-comfortaa qt6-translations-l10n)
-# The tests and benchmarks (xvfb: an X display for the start-up benchmark; locales: the
-# locale sources from which the tests make the Turkish locale; muparser: the integral
-# benchmark's yardstick).
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev xvfb xauth locales)
+# The tests and benchmarks (xvfb: an X display for the start-up benchmark, libxdamage-dev:
+# its first-picture timing; locales: the locale sources from which the tests make the
+# Turkish locale; muparser: the integral benchmark's yardstick).
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libxdamage-dev
+               xvfb xauth locales)
 # Building the Debian packages (dpkg-shlibdeps, file, the PNG icons) and checking them
 # (devscripts: hardening-check).
 PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin gzip lintian)
