@@ -314,7 +314,11 @@ constexpr bool ButtonsHaveCommands() {
             return false;
     return true;
 }
+// GCC's undefined-behaviour sanitizer makes a comparison of member pointers non-constant,
+// so the sanitizer build leaves this check to the ordinary one.
+#ifndef ZENTU_SANITIZED
 static_assert(ButtonsHaveCommands(), "every button has its command");
+#endif
 
 // A caption stands in a container and names a field beside it, in the same container.
 constexpr bool LabelsStandBesideTheirFields() {
