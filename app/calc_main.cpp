@@ -210,7 +210,7 @@ QPushButton* TCalcMain::BuildKey(const KeyDef& key) {
     button->setObjectName(QString::fromLatin1(key.name));
     // Places inside the bordered digit panel count from inside its border.
     const QPoint origin = static_cast<QFrame*>(panel)->contentsRect().topLeft();
-    button->setGeometry(origin.x() + key.left, origin.y() + key.top, key.width, key.height);
+    button->setGeometry(key.place.translated(origin));
     SetKeyFont(button, key.font);
     if (*key.hint) button->setToolTip(QString::fromUtf8(key.hint));
     // A glyph button is named by its hint for assistive technology; the others by their
@@ -235,20 +235,8 @@ void TCalcMain::RunKey(const KeyDef& key) {
             focusMemo();
             InsertText(QString::fromUtf8(key.text));
             break;
-        case KeyAction::FocusMemo:
-            focusMemo();
-            break;
-        case KeyAction::ClearMemo:
-            clearMemo();
-            break;
-        case KeyAction::OpenGraph:
-            openGraph();
-            break;
-        case KeyAction::OpenHelp:
-            openHelp();
-            break;
-        case KeyAction::ExecuteLine:
-            executeLine();
+        case KeyAction::RunCommand:
+            (this->*key.command)();
             break;
     }
 }

@@ -3,11 +3,12 @@
 // name, caption, place, font, hint and action. A click travels like this:
 //
 //   kKeypad (keypad.cpp)  the button's row, e.g. Key::Digit7: the control "B7", captioned
-//                         "7", whose action is TypeKey with Qt::Key_7 of the keypad
+//                         "7", which types Qt::Key_7 of the numeric keypad
 //   TCalcMain::BuildKey   makes the button of each row and connects its click to RunKey
 //   TCalcMain::RunKey     does what the row's KeyAction says; for "7" the focus step into
 //                         the memo, then SimulateKey posts the key, which the memo types
-//                         after the click's handler has returned
+//                         after the click's handler has returned; for CLR, the row's
+//                         command TCalcMain::clearMemo
 //
 // Behaviour is chosen by the action, never by the caption or the control name. Code that
 // needs one key reaches it by its Key, so a key that is renamed or dropped is a compile
@@ -16,6 +17,7 @@
 // "bUp" opens the help window), are the buttons' objectNames.
 #pragma once
 
+#include <QRect>
 #include <cstddef>
 #include <span>
 
@@ -23,6 +25,8 @@
 #include "app/glyphs.h"
 
 namespace zentu::app {
+
+class TCalcMain;
 
 // Every key, in the order of the table, named by what it types, inserts or does.
 // clang-format off
@@ -58,30 +62,30 @@ enum class FontGroup {
     Large,     // "Arial Rounded MT Bold", 19 pixels high: CLR and EXEC
 };
 
+// A command of the calculator window.
+using KeyCommand = void (TCalcMain::*)();
+
 // What a click on the button does (TCalcMain::RunKey).
 enum class KeyAction {
-    TypeKey,      // focus step, then post the key `qt_key` with `text` to the focused control
-    InsertText,   // focus step, then replace the selection by `text`
-    FocusMemo,    // focus step only
-    ClearMemo,    // empty the memo, then focus step
-    OpenGraph,    // show the graph window modally
-    OpenHelp,     // show the help window modally
-    ExecuteLine,  // execute the caret line
+    TypeKey,     // focus step, then post the key `qt_key` with `text` to the focused control
+    InsertText,  // focus step, then replace the selection by `text`
+    RunCommand,  // run the window's `command` (focusMemo, clearMemo, openGraph, ...)
 };
 
 struct KeyDef {
-    Key id;
-    const char* name;              // control name, set as the button's objectName
-    const char* caption;           // "" for the glyph buttons of the arrow cross
-    CalcControl parent;            // the panel it stands on
-    int left, top, width, height;  // in the panel, counted from inside its border
-    FontGroup font;
-    const char* hint;  // "" when the button shows none
-    KeyAction action;
-    int qt_key;        // TypeKey: the Qt key code
-    bool keypad;       // TypeKey: the key comes from the numeric keypad
-    const char* text;  // TypeKey: the key's text; InsertText: the inserted text
-    Glyph glyph;       // image of `icons` shown centred
+    Key id{};
+    const char* name = "";     // control name, set as the button's objectName
+    const char* caption = "";  // "" for the glyph buttons of the arrow cross
+    CalcControl parent{};      // the panel it stands on
+    QRect place{};             // in the panel, counted from inside its border
+    FontGroup font{};
+    KeyAction action{};
+    int qt_key = 0;                // TypeKey: the Qt key code
+    bool keypad = false;           // TypeKey: the key comes from the numeric keypad
+    const char* text = "";         // TypeKey: the key's text; InsertText: the inserted text
+    KeyCommand command = nullptr;  // RunCommand
+    const char* hint = "";         // "" when the button shows none
+    Glyph glyph = NoGlyph;         // image of `icons` shown centred
 };
 
 std::span<const KeyDef> KeypadTable();
