@@ -19,11 +19,11 @@ constexpr QColor kNoFill{};
 
 // clang-format off
 constexpr CalcControlRow kCalcControls[] = {
-    {Case,       "Main",         Kind::Panel,         kWindow,   {2, 3, 284, 526},  ui::kBlack},
-    {MemoPanel,  "Screen",       Kind::Panel,         Case,      {5, 3, 275, 180},  kNoFill},
-    {Memo,       "EnterFormula", Kind::Memo,          MemoPanel, {4, 2, 269, 175},  kNoFill, "Hesap satırları"},
+    {Case,       "Main",         Kind::Panel,         kWindow,   {2, 3, 284, 526},   ui::kBlack},
+    {MemoPanel,  "Screen",       Kind::Panel,         Case,      {5, 3, 275, 180},   kNoFill},
+    {Memo,       "EnterFormula", Kind::Memo,          MemoPanel, {4, 2, 269, 175},   kNoFill, "Hesap satırları"},
     {KeyPanel,   "Body",         Kind::Panel,         Case,      {6, 301, 272, 219}, ui::kMoneyGreen},
-    {DigitPanel, "Numeric",      Kind::BorderedPanel, KeyPanel,  {4, 79, 155, 138}, ui::kInactiveCaptionGradient},
+    {DigitPanel, "Numeric",      Kind::BorderedPanel, KeyPanel,  {4, 79, 155, 138},  ui::kInactiveCaptionGradient},
     {Decimals,   "DecNum",       Kind::ScrollBar,     KeyPanel,  {165, 83, 103, 25}, kNoFill, "Ondalık Sayısı", -1, 12, -1},
 };
 // clang-format on
