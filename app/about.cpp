@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QStringList>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 #include <QTabBar>
@@ -15,8 +16,8 @@
 #include <QTextEdit>
 #include <QTextOption>
 #include <algorithm>
-#include <initializer_list>
 
+#include "app/about_table.h"
 #include "engine/engine.h"
 #include "ui/application.h"
 #include "ui/look.h"
@@ -25,130 +26,19 @@ namespace zentu::app {
 
 namespace {
 
-struct HelpRow {
-    const char* name;
-    const char* description;
-    const char* example;
-};
-
-// clang-format off
-const std::initializer_list<HelpRow> kGenel = {
-    {"POW", "Üs Alma (taban > 0)", "2^3=8 (Negatif taban için PWR)"},
-    {"PI", "Pi Sayısı", "pi"},
-    {"!", "Faktöriyel", "4!"},
-    {"EXP", "Üstel Fonksiyon e^x", "exp(3)"},
-    {";", "Parametre ayracı", "Fonksiyonlarda parametre ayracı"},
-    {"ANS", "Sonuç Hafızası", "Önceki işlemin sonucu"},
-    {"ABS", "Mutlak değer", "ABS(-3)=3"},
-    {"GRAPH", "Grafik Çizme", ""},
-    {"SQRT", "Kare Kök", "sqrt(5)"},
-    {"SQR", "Kare Alma", "sqr(5)"},
-    {"DIV", "Tam Bölme", "div(5;3)"},
-    {"MOD", "Bölme Kalanı", "mod(15;4)"},
-    {"SIGN", "İşaret", "sign(-5)"},
-    {"TRNC", "Tam Kısım", "trnc(2.67)=2"},
-    {"FLOR", "Aşağı yuvarla", "flor(2.67)=2"},
-    {"CEIL", "Yukarı yuvarla", "ceil(2.67)=3"},
-    {"PWR", "Üs alma", "pwr(2;3)=8"},
-    {"RND", "Yuvarlama", "rnd(2.3)=2"},
-    {"INT", "İntegral alma", "int(sin(x);x;0;pi;100)"},
-    {"DIF", "Diferansiyel alma", "dif(sin(x);x;1;100)"},
-};
-
-const std::initializer_list<HelpRow> kTrigo = {
-    {"SIN", "Sinüs", "sin(pi/2)"},
-    {"COS", "Kosinüs", "cos(pi/2)"},
-    {"TAN", "Tanjant", "tan(1)"},
-    {"COT", "Kotanjant", "cot(1)"},
-    {"ASIN", "Ters Sinüs", "asin(0.3875)"},
-    {"ACOS", "Ters Kosinüs", "acos(0.3875)"},
-    {"ATAN", "Ters Tanjant", "atan(0.3875)"},
-    {"SINH", "Hiperbolik Sinüs", "sinh(pi/6)"},
-    {"COSH", "Hiperbolik Kosinüs", "cosh(pi/6)"},
-    {"TANH", "Hiperbolik Tanjant", "tanh(pi/6)"},
-    {"SINC", "=sin(x)/x", "sinc(pi/6)"},
-    {"SECH", "SEC Hiperbolik", "sech(pi/6)"},
-    {"CSCH", "COSEC Hiperbolik", "csch(pi/6)"},
-};
-
-const std::initializer_list<HelpRow> kLogar = {
-    {"LN", "Doğal Logaritma", "LN(5)"},
-    {"LOG", "10 Tabanlı logaritma", "LOG(5)"},
-};
-
-const std::initializer_list<HelpRow> kStat = {
-    {"DAT", "Veri Serisi", "DAT(5;1;-1;3)=4 (Sonuç veri sayısıdır.)"},
-    {"SUM", "Verilerin Toplamı", "SUM()=5+1-1+3=8"},
-    {"PER", "Permütasyon", "Per(5;2)=20"},
-    {"COM", "Kombinasyon", "Com(5;2)=10"},
-    {"DSEE", "Verilere bak", "DSee()"},
-    {"DSRT", "Verileri sırala", "DSrt()"},
-    {"DSTD", "Standart sapma", "DStd()"},
-    {"DVAR", "Varyans", "DVar()"},
-    {"DAVG", "Aritmetik ortalama", "DAvg()"},
-    {"DGEO", "Geometrik ortalama", "DGeo() (Veriler > 0 olmalı)"},
-    {"DHAR", "Harmonik ortalama", "DHar()"},
-    {"DQUA", "Karesel ortalama", "DQua()"},
-};
-
-// The constants: what the user types, the description and the unit; the value between
-// them comes from the engine.
-struct ConstantRow {
-    const char* name;
-    const char* description;
-    const char* unit;
-};
-
-const std::initializer_list<ConstantRow> kSabit = {
-    {"_Pi", "Pi Sayısı", ""},
-    {"_e", "e Sayısı", ""},
-    {"_Aur", "Altın oran", ""},
-    {"_Eul", "Euler sabiti", ""},
-    {"_Avgd", "Avogadro sayısı", "g/mol"},
-    {"_Clmb", "Coulomb Sabiti", "Nm2/c2"},
-    {"_ME", "Elektron kütlesi", "g"},
-    {"_MN", "Nötron kütlesi", "g"},
-    {"_MP", "Proton kütlesi", "g"},
-    {"_Plnc", "Planck sabiti", "Js"},
-    {"_Rydb", "Rydberg sabiti", "m^-1"},
-    {"_g", "Yerçekimi ivmesi", "m/s2"},
-    {"_c", "Vakumda ışık hızı", "m/s"},
-    {"_Frdy", "Faraday sabiti", "C/mol"},
-    {"_ec", "Elektron yükü", "C"},
-    {"_R", "Dünyanın ort yarıçapı", "m"},
-    {"_M", "Dünyanın kütlesi", "kg"},
-    {"_amu", "Atomik kütle birimi", "kg"},
-};
-// clang-format on
-
-const HelpRow kFunctionHeadings{"Fonksiyon", "Açıklama", "Örnek"};
-
-// The note under the tables of the general and the trigonometric page.
-constexpr const char* kAngleNote = "Açılar radyan cinsindendir.";
-
-void Fill(TStringGrid* grid, const HelpRow& headings, std::initializer_list<HelpRow> rows) {
-    auto put = [grid](int row, const HelpRow& r) {
-        grid->SetCell(0, row, QString::fromUtf8(r.name));
-        grid->SetCell(1, row, QString::fromUtf8(r.description));
-        grid->SetCell(2, row, QString::fromUtf8(r.example));
-    };
-    put(0, headings);
+// The texts of a reference table: the headings in row 0, each row's texts below them, and
+// on the constants' page the engine's text of each constant between description and unit.
+void Fill(TStringGrid* grid, const HelpPage& page) {
+    for (int col = 0; col < ColumnCount(page); ++col)
+        grid->SetCell(col, 0, QString::fromUtf8(page.headings[col]));
     int row = 1;
-    for (const HelpRow& r : rows) put(row++, r);
-}
-
-// The constants with their values: the text that the engine puts in place of each name,
-// between the description and the unit.
-void FillConstants(TStringGrid* grid, std::initializer_list<ConstantRow> rows) {
-    const char* headings[] = {"Sabit Adı", "Sembol", "Değer", "Birim"};
-    for (int col = 0; col < 4; ++col) grid->SetCell(col, 0, QString::fromUtf8(headings[col]));
-    int row = 1;
-    for (const ConstantRow& r : rows) {
-        const QString name = QString::fromUtf8(r.name);
-        grid->SetCell(0, row, name);
-        grid->SetCell(1, row, QString::fromUtf8(r.description));
-        grid->SetCell(2, row, QString::fromStdString(ConstantText(name.toUpper().toStdString())));
-        grid->SetCell(3, row, QString::fromUtf8(r.unit));
+    for (const HelpRow& texts : page.rows) {
+        const QString name = QString::fromUtf8(texts.name);
+        QStringList cells{name, QString::fromUtf8(texts.description)};
+        if (page.kind == HelpPageKind::Constants)
+            cells << QString::fromStdString(ConstantText(name.toUpper().toStdString()));
+        cells << QString::fromUtf8(texts.example);
+        for (int col = 0; col < cells.size(); ++col) grid->SetCell(col, row, cells[col]);
         ++row;
     }
 }
@@ -158,6 +48,49 @@ QWidget* AddPage(QTabWidget* pages, const char* name, const char* caption) {
     page->setObjectName(QString::fromLatin1(name));
     pages->addTab(page, QString::fromUtf8(caption));
     return page;
+}
+
+// Places the page's memo or table, which is announced by its page's caption.
+void Place(QWidget* shown, const HelpPage& page) {
+    shown->setGeometry(page.place);
+    shown->setAccessibleName(QString::fromUtf8(page.caption));
+}
+
+// The credits: read-only centred lines, green on the classic tooltip colour.
+void MakeCredits(QWidget* sheet, const HelpPage& page) {
+    auto* memo = new QTextEdit(sheet);
+    memo->setObjectName(QString::fromLatin1(page.control));
+    Place(memo, page);
+    memo->setReadOnly(true);
+    memo->setFont(ui::PixelFont(ui::kTahoma, 13, true));
+    // The green text is fixed, so its background is too: the classic tooltip colour, not
+    // the desktop's, which a dark palette makes dark.
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, ui::kInfoBackground);
+    palette.setColor(QPalette::Text, ui::kGreen);
+    memo->setPalette(palette);
+    memo->setPlainText(QString::fromUtf8(page.text));
+    QTextCursor all(memo->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+}
+
+// A reference table as many rows high as its page gives, filled, with its note under it,
+// its columns fitted to their texts.
+void MakeTable(QWidget* sheet, const HelpPage& page) {
+    auto* table = new TStringGrid(sheet, page.control, RowCount(page), ColumnCount(page));
+    Place(table, page);
+    Fill(table, page);
+    if (*page.note) {
+        auto* note = new QLabel(QString::fromUtf8(page.note), sheet);
+        note->setObjectName(table->objectName() + QStringLiteral("Note"));
+        // Two pixels under the table.
+        const QRect& above = page.place;
+        note->setGeometry(above.x(), above.y() + above.height() + 2, above.width(), kGridRowHeight);
+    }
+    table->FitColumns();
 }
 
 // The width a heading needs in the given header, drawn as the header draws its sections.
@@ -321,71 +254,23 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent) {
     setFixedSize(kAboutWidth, kAboutHeight);
     setFont(ui::PixelFont(ui::kTahoma, 11));
 
-    PC = new QTabWidget(this);
-    PC->setObjectName(QStringLiteral("PC"));
-    PC->setGeometry(8, 8, 369, 225);
-    PC->setAccessibleName(QStringLiteral("Yardım"));
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PC"));
+    pages->setGeometry(8, 8, 369, 225);
+    pages->setAccessibleName(QStringLiteral("Yardım"));
     // Tabs as narrow as the classic page control's, so that all six captions fit the
     // window's width without scroll buttons.
     auto* tab_style = new ui::PixelMetricStyle(QStyle::PM_TabBarTabHSpace, 12);
-    tab_style->setParent(PC);
-    PC->tabBar()->setStyle(tab_style);
+    tab_style->setParent(pages);
+    pages->tabBar()->setStyle(tab_style);
 
-    QWidget* page = AddPage(PC, "TabSheet1", "Hakkında");
-    Memo1 = new QTextEdit(page);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(16, 3, 321, 182);
-    Memo1->setReadOnly(true);
-    Memo1->setFont(ui::PixelFont(ui::kTahoma, 13, true));
-    Memo1->setAccessibleName(QStringLiteral("Hakkında"));
-    {
-        // The green text is fixed, so its background is too: the classic tooltip colour,
-        // not the desktop's, which a dark palette makes dark.
-        QPalette palette = Memo1->palette();
-        palette.setColor(QPalette::Base, ui::kInfoBackground);
-        palette.setColor(QPalette::Text, ui::kGreen);
-        Memo1->setPalette(palette);
+    for (const HelpPage& page : HelpPages()) {
+        QWidget* sheet = AddPage(pages, page.name, page.caption);
+        if (page.kind == HelpPageKind::Credits)
+            MakeCredits(sheet, page);
+        else
+            MakeTable(sheet, page);
     }
-
-    sgGenel = new TStringGrid(AddPage(PC, "TabSheet2", "Genel"), "sgGenel", 21, 3);
-    sgTrigo = new TStringGrid(AddPage(PC, "TabSheet3", "Trigonometrik"), "sgTrigo", 15, 3);
-    sgLogar = new TStringGrid(AddPage(PC, "Logaritmik", "Logaritmik"), "sgLogar", 4, 3);
-    sgStat = new TStringGrid(AddPage(PC, "Statistik", "İstatistik"), "sgStat", 13, 3);
-    sgSabit = new TStringGrid(AddPage(PC, "TabSheet4", "Sabitler"), "sgSabit", 20, 4);
-    for (TStringGrid* grid : {sgGenel, sgTrigo, sgLogar, sgStat, sgSabit}) {
-        grid->setGeometry(8, 8, 345, 177);
-        // Each table is announced by its page's caption.
-        grid->setAccessibleName(PC->tabText(PC->indexOf(grid->parentWidget())));
-    }
-    // The general and the trigonometric page say, under a table one row shorter, that
-    // angles are in radians.
-    for (TStringGrid* grid : {sgGenel, sgTrigo}) {
-        grid->resize(345, 177 - kGridRowHeight);
-        auto* note = new QLabel(QString::fromUtf8(kAngleNote), grid->parentWidget());
-        note->setObjectName(grid->objectName() + QStringLiteral("Note"));
-        note->setGeometry(8, 8 + grid->height() + 2, 345, kGridRowHeight);
-    }
-
-    FormCreate();
-}
-
-void TFAbout::FormCreate() {
-    Memo1->setPlainText(
-        QStringLiteral("\nZentu\nBilimsel Hesap Makinesi\nSürüm " ZENTU_VERSION "\n\n"
-                       "Her satıra bir ifade yazın,\nEXEC ya da Enter ile hesaplayın.\n\n"
-                       "Fonksiyonlar, sabitler ve örnekler\nbu penceredeki sayfalarda."));
-    QTextCursor all(Memo1->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    all.mergeBlockFormat(centred);
-
-    Fill(sgGenel, kFunctionHeadings, kGenel);
-    Fill(sgTrigo, kFunctionHeadings, kTrigo);
-    Fill(sgLogar, kFunctionHeadings, kLogar);
-    Fill(sgStat, kFunctionHeadings, kStat);
-    FillConstants(sgSabit, kSabit);
-    for (TStringGrid* grid : {sgGenel, sgTrigo, sgLogar, sgStat, sgSabit}) grid->FitColumns();
 }
 
 void TFAbout::showEvent(QShowEvent* event) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The help window `FAbout`: a reference card of the expression language on five pages,
-// a credits text and four tables of functions and one of constants with their values. It
-// is filled once when created and only hidden when closed, so it keeps its page, scroll
-// position and selection from one opening to the next. Every name and example on it is
-// one that the engine reads as shown (tests/app/test_about.cpp runs them all).
+// The help window `FAbout`: a reference card of the expression language on six pages,
+// a credits text and four tables of functions and one of constants with their values,
+// each page a row of about_table.cpp. It is filled once when created and only hidden when
+// closed, so it keeps its page, scroll position and selection from one opening to the
+// next. Every name and example on it is one that the engine reads as shown
+// (tests/app/test_about.cpp runs them all).
 #pragma once
 
 #include <QDialog>
@@ -11,8 +12,6 @@
 #include <QTableWidget>
 
 class QAbstractButton;
-class QTabWidget;
-class QTextEdit;
 
 namespace zentu::app {
 
@@ -48,23 +47,13 @@ class TStringGrid : public QTableWidget {
     QAbstractButton* corner_ = nullptr;
 };
 
+// The window, its pages made and filled from their table (about_table.h) as it is created.
 class TFAbout : public QDialog {
   public:
     explicit TFAbout(QWidget* parent = nullptr);
 
-    void FormCreate();
-
   protected:
     void showEvent(QShowEvent* event) override;
-
-  private:
-    QTabWidget* PC = nullptr;
-    QTextEdit* Memo1 = nullptr;
-    TStringGrid* sgGenel = nullptr;
-    TStringGrid* sgTrigo = nullptr;
-    TStringGrid* sgLogar = nullptr;
-    TStringGrid* sgStat = nullptr;
-    TStringGrid* sgSabit = nullptr;
 };
 
 }  // namespace zentu::app

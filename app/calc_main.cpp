@@ -64,109 +64,41 @@ bool IsPlainEnter(const QKeyEvent* e) {
     return IsEnterKey(e) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-}  // namespace
-
-TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent) : QWidget(parent), engine_(engine) {
-    setObjectName(QStringLiteral("CalcMain"));
-    setWindowTitle(QStringLiteral("Zentu"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(kCalcMainWidth, kCalcMainHeight);
-    setFont(ui::PixelFont(ui::kTahoma, 11));
-    BuildControls();
-    engine_.ShowBox = [this](zentu::BoxKind kind, const std::string& text) {
-        ShowEngineBox(kind, text);
-    };
-    // F1, the desktop's help key, opens the help window as the yellow ball does.
-    auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help_key, &QShortcut::activated, this,
-            ui::Guarded(this, ui::ShowErrorBox, [this] { bInfoClick(); }));
-    init();
+// The number format of the decimals hint: "en-US" without group separators.
+QLocale HintFormat() {
+    QLocale format(QLocale::English, QLocale::UnitedStates);
+    format.setNumberOptions(QLocale::OmitGroupSeparator);
+    return format;
 }
 
-TCalcMain::~TCalcMain() {
-    engine_.ShowBox = nullptr;
+// The memo: the design's font in the desktop's tooltip colours; lines never wrap, a long
+// one scrolls sideways; Tab moves the focus on.
+QPlainTextEdit* MakeMemo(QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setFont(ui::PixelFont(ui::kEstrangelo, 13));
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
+    memo->setPalette(palette);
+    return memo;
 }
 
-void TCalcMain::init() {
-    ResultFormat = QLocale(QLocale::English, QLocale::UnitedStates);
-    ResultFormat.setNumberOptions(QLocale::OmitGroupSeparator);
+// A panel inside a one-pixel line in the design's black, whatever the desktop's window
+// text is.
+void FrameInBlack(QFrame* panel) {
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, ui::kBlack);
+    panel->setPalette(palette);
 }
 
-void TCalcMain::BuildControls() {
-    Main = new TPanel(this, "Main", ui::kBlack);
-    Main->setGeometry(2, 3, 284, 526);
-
-    Screen = new TPanel(Main, "Screen", QColor());
-    Screen->setGeometry(5, 3, 275, 180);
-
-    EnterFormula = new QPlainTextEdit(Screen);
-    EnterFormula->setObjectName(QStringLiteral("EnterFormula"));
-    EnterFormula->setGeometry(4, 2, 269, 175);
-    EnterFormula->setFont(ui::PixelFont(ui::kEstrangelo, 13));
-    EnterFormula->setLineWrapMode(QPlainTextEdit::NoWrap);
-    EnterFormula->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    EnterFormula->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    EnterFormula->setTabChangesFocus(true);
-    {
-        QPalette palette = EnterFormula->palette();
-        palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
-        palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
-        EnterFormula->setPalette(palette);
-    }
-    EnterFormula->installEventFilter(this);
-    EnterFormula->setAccessibleName(QStringLiteral("Hesap satırları"));
-
-    Body = new TPanel(Main, "Body", ui::kMoneyGreen);
-    Body->setGeometry(6, 301, 272, 219);
-
-    Numeric = new TPanel(Body, "Numeric", ui::kInactiveCaptionGradient);
-    Numeric->setGeometry(4, 79, 155, 138);
-    Numeric->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Numeric->setLineWidth(1);
-    {
-        // The border line in the design's black, whatever the desktop's window text is.
-        QPalette palette = Numeric->palette();
-        palette.setColor(QPalette::WindowText, ui::kBlack);
-        Numeric->setPalette(palette);
-    }
-
-    // Created before the keys so that the tab order runs memo, Body, Main.
-    DecNum = new ui::TScrollBar(Body);
-    DecNum->setObjectName(QStringLiteral("DecNum"));
-    DecNum->setAccessibleName(QStringLiteral("Ondalık Sayısı"));
-    DecNum->setGeometry(165, 83, 103, 25);
-    DecNum->setRange(-1, 12);
-    DecNum->setSingleStep(1);
-    DecNum->setPageStep(1);
-    DecNum->setValue(-1);
-    DecNum->installEventFilter(this);
-    connect(DecNum, &QScrollBar::valueChanged, this,
-            ui::Guarded(this, ui::ShowErrorBox, [this] { DecNumChange(); }));
-
-    for (const KeyDef& key : KeypadTable()) {
-        QPushButton* button = BuildKey(key);
-        if (key.id == Key::Exec) Exec = button;
-        if (key.id == Key::BGraph) BGraph = button;
-        if (key.id == Key::bUp) bUp = button;
-    }
-    Exec->setDefault(true);
-    BGraph->setEnabled(false);
-    bUp->setEnabled(false);
-}
-
-QPushButton* TCalcMain::BuildKey(const KeyDef& key) {
-    QWidget* parent = key.parent == KeyParent::Main   ? static_cast<QWidget*>(Main)
-                      : key.parent == KeyParent::Body ? static_cast<QWidget*>(Body)
-                                                      : static_cast<QWidget*>(Numeric);
-    auto* button = new QPushButton(QString::fromUtf8(key.caption), parent);
-    button->setObjectName(QString::fromLatin1(key.name));
-    // Places inside the bordered Numeric panel count from inside its border.
-    const QPoint origin =
-        key.parent == KeyParent::Numeric ? Numeric->contentsRect().topLeft() : QPoint(0, 0);
-    button->setGeometry(origin.x() + key.left, origin.y() + key.top, key.width, key.height);
-    switch (key.font) {
+void SetKeyFont(QPushButton* button, FontGroup font) {
+    switch (font) {
         case FontGroup::Window:
             break;
         case FontGroup::Digit: {
@@ -186,6 +118,100 @@ QPushButton* TCalcMain::BuildKey(const KeyDef& key) {
             button->setFont(ui::PixelFont(ui::kArialRounded, 19, true));
             break;
     }
+}
+
+}  // namespace
+
+TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent)
+    : QWidget(parent), engine_(engine), hint_format_(HintFormat()) {
+    setObjectName(QStringLiteral("CalcMain"));
+    setWindowTitle(QStringLiteral("Zentu"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(kCalcMainWidth, kCalcMainHeight);
+    setFont(ui::PixelFont(ui::kTahoma, 11));
+    BuildControls();
+    engine_.ShowBox = [this](zentu::BoxKind kind, const std::string& text) {
+        ShowEngineBox(kind, text);
+    };
+    // F1, the desktop's help key, opens the help window as the yellow ball does.
+    auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help_key, &QShortcut::activated, this,
+            ui::Guarded(this, ui::ShowErrorBox, [this] { openHelp(); }));
+}
+
+TCalcMain::~TCalcMain() {
+    engine_.ShowBox = nullptr;
+}
+
+QPlainTextEdit* TCalcMain::memo() const {
+    return static_cast<QPlainTextEdit*>(controls_[IndexOf(CalcControl::Memo)]);
+}
+
+QScrollBar* TCalcMain::decimals() const {
+    return static_cast<QScrollBar*>(controls_[IndexOf(CalcControl::Decimals)]);
+}
+
+void TCalcMain::BuildControls() {
+    // The panels, the memo and the scroll bar before the keys, so that the tab order runs
+    // memo, key panel, case.
+    for (const CalcControlRow& row : CalcMainControls()) {
+        QWidget* w = BuildControl(row);
+        w->setGeometry(row.place);
+        if (*row.accessibleName) w->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        controls_[IndexOf(row.role)] = w;
+    }
+    for (const KeyDef& key : KeypadTable())
+        buttons_[static_cast<std::size_t>(key.id)] = BuildKey(key);
+    button(Key::ExecuteLine)->setDefault(true);
+    // Until a window, or a builder of one, is given to them.
+    button(Key::OpenGraph)->setEnabled(false);
+    button(Key::OpenHelp)->setEnabled(false);
+}
+
+QWidget* TCalcMain::BuildControl(const CalcControlRow& row) {
+    QWidget* parent = row.parent ? controls_[IndexOf(*row.parent)] : this;
+    switch (row.kind) {
+        case CalcControlKind::Panel:
+            return new TPanel(parent, row.name, row.fill);
+        case CalcControlKind::BorderedPanel: {
+            auto* panel = new TPanel(parent, row.name, row.fill);
+            FrameInBlack(panel);
+            return panel;
+        }
+        case CalcControlKind::Memo: {
+            QPlainTextEdit* memo = MakeMemo(parent);
+            memo->setObjectName(QLatin1String(row.name));
+            // Plain Enter and the typed comma (eventFilter).
+            memo->installEventFilter(this);
+            return memo;
+        }
+        case CalcControlKind::ScrollBar: {
+            auto* bar = new ui::TScrollBar(parent);
+            bar->setObjectName(QLatin1String(row.name));
+            bar->setRange(row.minimum, row.maximum);
+            bar->setSingleStep(1);
+            bar->setPageStep(1);
+            bar->setValue(row.value);
+            // The pointer entering it shows the hint (eventFilter).
+            bar->installEventFilter(this);
+            connect(bar, &QScrollBar::valueChanged, this,
+                    ui::Guarded(this, ui::ShowErrorBox, [this] { showDecimalsHint(); }));
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+QPushButton* TCalcMain::BuildKey(const KeyDef& key) {
+    QWidget* panel = controls_[IndexOf(key.parent)];
+    auto* button = new QPushButton(QString::fromUtf8(key.caption), panel);
+    button->setObjectName(QString::fromLatin1(key.name));
+    // Places inside the bordered digit panel count from inside its border.
+    const QPoint origin = static_cast<QFrame*>(panel)->contentsRect().topLeft();
+    button->setGeometry(key.place.translated(origin));
+    SetKeyFont(button, key.font);
     if (*key.hint) button->setToolTip(QString::fromUtf8(key.hint));
     // A glyph button is named by its hint for assistive technology; the others by their
     // caption, which Qt takes by itself.
@@ -202,48 +228,36 @@ QPushButton* TCalcMain::BuildKey(const KeyDef& key) {
 void TCalcMain::RunKey(const KeyDef& key) {
     switch (key.action) {
         case KeyAction::TypeKey:
-            EnterFormulaEnter();
+            focusMemo();
             SimulateKey(key.qt_key, key.keypad, QString::fromUtf8(key.text));
             break;
         case KeyAction::InsertText:
-            EnterFormulaEnter();
+            focusMemo();
             InsertText(QString::fromUtf8(key.text));
             break;
-        case KeyAction::Edit:
-            EnterFormulaEnter();
-            break;
-        case KeyAction::Clear:
-            BClrEnterFormulaClick();
-            break;
-        case KeyAction::Graph:
-            BGraphClick();
-            break;
-        case KeyAction::Help:
-            bInfoClick();
-            break;
-        case KeyAction::Exec:
-            ExecClick();
+        case KeyAction::RunCommand:
+            (this->*key.command)();
             break;
     }
 }
 
 void TCalcMain::setGraphWindow(QDialog* window) {
     graph_window_ = {window, nullptr};
-    BGraph->setEnabled(window != nullptr);
+    button(Key::OpenGraph)->setEnabled(window != nullptr);
 }
 
 void TCalcMain::setHelpWindow(QDialog* window) {
     help_window_ = {window, nullptr};
-    bUp->setEnabled(window != nullptr);
+    button(Key::OpenHelp)->setEnabled(window != nullptr);
 }
 
 void TCalcMain::setGraphWindowBuilder(WindowBuilder build) {
-    BGraph->setEnabled(build != nullptr);
+    button(Key::OpenGraph)->setEnabled(build != nullptr);
     graph_window_ = {nullptr, std::move(build)};
 }
 
 void TCalcMain::setHelpWindowBuilder(WindowBuilder build) {
-    bUp->setEnabled(build != nullptr);
+    button(Key::OpenHelp)->setEnabled(build != nullptr);
     help_window_ = {nullptr, std::move(build)};
 }
 
@@ -261,61 +275,62 @@ void TCalcMain::BuildSecondaryWindows() {
     Ready(help_window_);
 }
 
-void TCalcMain::EnterFormulaEnter() {
-    EnterFormula->setFocus(Qt::OtherFocusReason);
+void TCalcMain::focusMemo() {
+    memo()->setFocus(Qt::OtherFocusReason);
 }
 
-void TCalcMain::EnterFormulaKeyPress(const QString& typed) {
+void TCalcMain::replaceTypedComma(const QString& typed) {
     // The comma is inserted as typed; the keys posted here are handled after it, so the
     // Backspace deletes it again and a full stop takes its place.
     if (typed == QStringLiteral(",")) {
-        BBackSpaceClick();
-        BCommaClick();
+        typeBackspace();
+        typeFullStop();
     }
 }
 
-void TCalcMain::BBackSpaceClick() {
-    RunKey(KeyOf(Key::BBackSpace));
+void TCalcMain::typeBackspace() {
+    RunKey(KeyOf(Key::Backspace));
 }
 
-void TCalcMain::BCommaClick() {
-    RunKey(KeyOf(Key::BComma));
+void TCalcMain::typeFullStop() {
+    RunKey(KeyOf(Key::FullStop));
 }
 
-void TCalcMain::SimulateKey(int key, bool keypad, const QString& text) {
+void TCalcMain::SimulateKey(int qt_key, bool keypad, const QString& text) {
     QWidget* target = QApplication::focusWidget();
-    if (target == nullptr) target = EnterFormula;
-    QCoreApplication::postEvent(
-        target,
-        new QKeyEvent(QEvent::KeyPress, key, keypad ? Qt::KeypadModifier : Qt::NoModifier, text));
+    if (target == nullptr) target = memo();
+    QCoreApplication::postEvent(target,
+                                new QKeyEvent(QEvent::KeyPress, qt_key,
+                                              keypad ? Qt::KeypadModifier : Qt::NoModifier, text));
 }
 
 void TCalcMain::InsertText(const QString& text) {
     // Replaces the selection, or inserts at the caret, leaving the caret after the text, as
     // one undo step after the steps before it.
-    QTextCursor cursor = EnterFormula->textCursor();
+    QTextCursor cursor = memo()->textCursor();
     cursor.beginEditBlock();
     cursor.insertText(text);
     cursor.endEditBlock();
     // While the document counts as modified, it merges a character typed next into the
     // insertion's undo step; unmodified, the typed character starts a step of its own.
-    EnterFormula->document()->setModified(false);
-    EnterFormula->setTextCursor(cursor);
+    memo()->document()->setModified(false);
+    memo()->setTextCursor(cursor);
 }
 
-void TCalcMain::DecNumChange() {
-    DecNum->setToolTip(QStringLiteral("Ondalık Sayısı:") + ResultFormat.toString(DecNum->value()));
+void TCalcMain::showDecimalsHint() {
+    decimals()->setToolTip(QStringLiteral("Ondalık Sayısı:") +
+                           hint_format_.toString(decimals()->value()));
 }
 
-void TCalcMain::ExecClick() {
-    QTextDocument* document = EnterFormula->document();
-    const QTextBlock block = document->findBlock(EnterFormula->textCursor().selectionStart());
+void TCalcMain::executeLine() {
+    QTextDocument* document = memo()->document();
+    const QTextBlock block = document->findBlock(memo()->textCursor().selectionStart());
     // The whole line, however long: a cut would lose the rest of what the user typed.
     const QString line = block.text();
     std::string rewritten;
     {
         EngineProgress progress(engine_, this, QStringLiteral("Hesaplanıyor..."));
-        rewritten = zentu::LineExecution(engine_, line.toStdString(), DecNum->value()).written;
+        rewritten = zentu::LineExecution(engine_, line.toStdString(), decimals()->value()).written;
     }
 
     QTextCursor edit(block);
@@ -328,25 +343,25 @@ void TCalcMain::ExecClick() {
     const bool ends_with_break =
         document->blockCount() > 1 && document->lastBlock().text().isEmpty();
     if (!ends_with_break) end.insertBlock();
-    EnterFormula->setTextCursor(end);
+    memo()->setTextCursor(end);
 }
 
-void TCalcMain::BClrEnterFormulaClick() {
+void TCalcMain::clearMemo() {
     // Removed as one edit, so that a single Ctrl+Z brings every line back.
-    QTextCursor all(EnterFormula->document());
+    QTextCursor all(memo()->document());
     all.select(QTextCursor::Document);
     all.removeSelectedText();
     // As after an insertion: what is typed next is an undo step of its own.
-    EnterFormula->document()->setModified(false);
-    EnterFormula->setTextCursor(all);
-    EnterFormulaEnter();
+    memo()->document()->setModified(false);
+    memo()->setTextCursor(all);
+    focusMemo();
 }
 
-void TCalcMain::BGraphClick() {
+void TCalcMain::openGraph() {
     ShowModally(Ready(graph_window_));
 }
 
-void TCalcMain::bInfoClick() {
+void TCalcMain::openHelp() {
     ShowModally(Ready(help_window_));
 }
 
@@ -356,28 +371,28 @@ void TCalcMain::ShowModally(QDialog* window) {
     window->close();
     // Back into the memo, whose caret and selection waited there, so that what is typed
     // next and plain Enter go on in the memo rather than to the key that opened the window.
-    EnterFormulaEnter();
+    focusMemo();
 }
 
 MemoState TCalcMain::CurrentMemo() const {
     MemoState state;
     // The document's own characters: toPlainText() would turn a no-break space into a
     // plain blank, which the engine reads differently. Lines end in paragraph separators.
-    state.text = EnterFormula->document()->toRawText();
+    state.text = memo()->document()->toRawText();
     state.text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    state.caret = EnterFormula->textCursor().position();
-    state.decimals = DecNum->value();
+    state.caret = memo()->textCursor().position();
+    state.decimals = decimals()->value();
     return state;
 }
 
 void TCalcMain::RestoreMemo(const MemoState& state) {
-    EnterFormula->setPlainText(state.text);
-    QTextCursor caret(EnterFormula->document());
+    memo()->setPlainText(state.text);
+    QTextCursor caret(memo()->document());
     caret.setPosition(std::clamp(state.caret, 0, int(state.text.size())));
-    EnterFormula->setTextCursor(caret);
-    EnterFormula->ensureCursorVisible();
-    DecNum->setValue(state.decimals);
-    DecNumChange();
+    memo()->setTextCursor(caret);
+    memo()->ensureCursorVisible();
+    decimals()->setValue(state.decimals);
+    showDecimalsHint();
     memo_changed_ = false;
 }
 
@@ -390,9 +405,9 @@ void TCalcMain::KeepMemoIn(MemoStateFile* file, std::chrono::milliseconds delay)
     connect(memo_timer_, &QTimer::timeout, this,
             ui::Guarded(this, ui::ShowErrorBox, [this] { SaveMemo(); }));
     const auto changed = ui::Guarded(this, ui::ShowErrorBox, [this] { MemoChanged(); });
-    connect(EnterFormula, &QPlainTextEdit::textChanged, this, changed);
-    connect(EnterFormula, &QPlainTextEdit::cursorPositionChanged, this, changed);
-    connect(DecNum, &QScrollBar::valueChanged, this, changed);
+    connect(memo(), &QPlainTextEdit::textChanged, this, changed);
+    connect(memo(), &QPlainTextEdit::cursorPositionChanged, this, changed);
+    connect(decimals(), &QScrollBar::valueChanged, this, changed);
 }
 
 void TCalcMain::MemoChanged() {
@@ -430,41 +445,41 @@ void TCalcMain::ShowEngineBox(zentu::BoxKind kind, const std::string& text) {
 }
 
 bool TCalcMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == EnterFormula && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsPlainEnter(key)) {
-            Exec->click();
+    if (watched == memo() && event->type() == QEvent::KeyPress) {
+        auto* press = static_cast<QKeyEvent*>(event);
+        if (IsPlainEnter(press)) {
+            button(Key::ExecuteLine)->click();
             return true;
         }
-        if (IsEnterKey(key)) {
+        if (IsEnterKey(press)) {
             // Enter with Shift, Ctrl or Alt breaks the line instead of executing it.
-            QTextCursor cursor = EnterFormula->textCursor();
+            QTextCursor cursor = memo()->textCursor();
             cursor.insertBlock();
-            EnterFormula->setTextCursor(cursor);
+            memo()->setTextCursor(cursor);
             return true;
         }
         // Only a key that types its character reaches the key-press handler.
         const bool types =
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (types && !key->text().isEmpty()) EnterFormulaKeyPress(key->text());
+            !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (types && !press->text().isEmpty()) replaceTypedComma(press->text());
         return false;
     }
-    if (watched == DecNum && event->type() == QEvent::Enter) DecNumChange();
+    if (watched == decimals() && event->type() == QEvent::Enter) showDecimalsHint();
     return QWidget::eventFilter(watched, event);
 }
 
 void TCalcMain::keyPressEvent(QKeyEvent* event) {
     // Plain Enter presses the focused button, or else the default button EXEC.
     if (IsPlainEnter(event)) {
-        auto* button = qobject_cast<QPushButton*>(focusWidget());
-        (button != nullptr && isAncestorOf(button) ? button : Exec)->click();
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused != nullptr && isAncestorOf(focused) ? focused : button(Key::ExecuteLine))->click();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
 void TCalcMain::paintEvent(QPaintEvent*) {
-    // Lime shows only as the thin frame around Main.
+    // Lime shows only as the thin frame around the case.
     QPainter(this).fillRect(rect(), ui::kLime);
     if (!painted_) {
         painted_ = true;

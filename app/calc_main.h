@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator window `CalcMain`.
 //
-// The user writes one expression per line in the memo `EnterFormula`. EXEC (the button or
+// The user writes one expression per line in the memo ("EnterFormula"). EXEC (the button or
 // plain Enter) hands the caret line to the engine's line logic (zentu::LineExecution),
 // puts the rewritten line "expression=result" in its place and leaves the caret on an
 // empty last line. The keypad (keypad.h) composes expressions: typing keys post key
 // events to the focused control after moving the focus back into the memo, so they are
 // handled after the click's handler returns and in posting order; inserting keys replace
-// the memo's selection at once. `DecNum` chooses the decimals of EXEC's rounding.
+// the memo's selection at once. The decimals scroll bar ("DecNum") chooses the decimals of
+// EXEC's rounding.
+//
+// Its controls are data: the panels, the memo and the scroll bar in calc_main_table.h, the
+// keys in keypad.h. BuildControls makes them in table order; code reaches them by their
+// roles, memo() and button(Key::ExecuteLine), tests by their control names.
 //
 // The graph and help windows are shown modally (the help window by the yellow ball or
 // F1); when they close, the focus goes back into the memo where the caret waited. The
@@ -26,16 +31,17 @@
 
 #include <QLocale>
 #include <QWidget>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "app/calc_main_table.h"
 #include "app/keypad.h"
 #include "app/memo_state.h"
 
 class QDialog;
-class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
@@ -57,7 +63,7 @@ class TCalcMain : public QWidget {
     explicit TCalcMain(zentu::Engine& engine, QWidget* parent = nullptr);
     ~TCalcMain() override;
 
-    // The secondary windows, shown modally by BGraph and by the help key. Until one is
+    // The secondary windows, shown modally by the graph key and by the help key. Until one is
     // attached, or a builder for it is set, its key stays disabled.
     void setGraphWindow(QDialog* window);
     void setHelpWindow(QDialog* window);
@@ -95,17 +101,22 @@ class TCalcMain : public QWidget {
     // Writes the memo now, if it changed since it was last written or restored.
     void SaveMemo();
 
-    // ---- Handlers ------------------------------------------------------------------
-    void init();
-    void EnterFormulaEnter();
-    void EnterFormulaKeyPress(const QString& typed);
-    void DecNumChange();
-    void ExecClick();
-    void BBackSpaceClick();
-    void BCommaClick();
-    void BClrEnterFormulaClick();
-    void BGraphClick();
-    void bInfoClick();
+    // ---- Commands: the keys, the memo and the decimals scroll bar run them ------------
+    // The focus step of the keys: the focus into the memo, whose caret and selection
+    // waited there.
+    void focusMemo();
+    // Run for every character typed into the memo, before the memo inserts it: a comma is
+    // followed by a posted Backspace and full stop, so that a full stop takes its place.
+    void replaceTypedComma(const QString& typed);
+    // The decimals scroll bar's hint: "Ondalık Sayısı:" and its position.
+    void showDecimalsHint();
+    // EXEC: rewrites the caret line as "expression=result" (zentu::LineExecution).
+    void executeLine();
+    void typeBackspace();  // the "C" key
+    void typeFullStop();   // the "." key
+    void clearMemo();      // CLR: empties the memo, one undo step, then the focus step
+    void openGraph();
+    void openHelp();  // the yellow ball, and F1
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,9 +127,10 @@ class TCalcMain : public QWidget {
 
   private:
     void BuildControls();
+    QWidget* BuildControl(const CalcControlRow& row);
     QPushButton* BuildKey(const KeyDef& key);
     void RunKey(const KeyDef& key);
-    void SimulateKey(int key, bool keypad, const QString& text);
+    void SimulateKey(int qt_key, bool keypad, const QString& text);
     void InsertText(const QString& text);
     // A secondary window, attached or still to be built.
     struct SecondaryWindow {
@@ -132,23 +144,21 @@ class TCalcMain : public QWidget {
     void ShowModally(QDialog* window);
     void ShowEngineBox(zentu::BoxKind kind, const std::string& text);
 
+    // The controls by their roles.
+    QPlainTextEdit* memo() const;
+    QScrollBar* decimals() const;
+    QPushButton* button(Key id) const { return buttons_[static_cast<std::size_t>(id)]; }
+
     zentu::Engine& engine_;
-    // "en-US" without group separators, built by init: the number in DecNum's hint. The
-    // results themselves are written by the engine (zentu::LineExecution), always with ".".
-    QLocale ResultFormat;
+    // "en-US" without group separators: the number in the decimals hint. The results
+    // themselves are written by the engine (zentu::LineExecution), always with ".".
+    QLocale hint_format_;
     bool centred_ = false;
     bool painted_ = false;  // the window has been painted at least once
     std::vector<std::function<void()>> on_screen_work_;  // WhenOnScreen's, not run yet
 
-    QFrame* Main = nullptr;
-    QFrame* Screen = nullptr;
-    QPlainTextEdit* EnterFormula = nullptr;
-    QFrame* Body = nullptr;
-    QFrame* Numeric = nullptr;
-    QScrollBar* DecNum = nullptr;
-    QPushButton* Exec = nullptr;
-    QPushButton* BGraph = nullptr;
-    QPushButton* bUp = nullptr;
+    std::array<QWidget*, kCalcControlCount> controls_{};  // by role
+    std::array<QPushButton*, kKeyCount> buttons_{};       // by Key
     SecondaryWindow graph_window_;
     SecondaryWindow help_window_;
 

@@ -4,88 +4,138 @@
 #include <Qt>
 #include <iterator>
 
+#include "app/calc_main.h"
+
 namespace zentu::app {
 
 namespace {
 
-// A row's key and its control name, spelled the same.
-#define KEY(id) Key::id, #id
+using enum Key;
+using enum CalcControl;
+using enum FontGroup;
+
+// Where a typed key lies on the keyboard.
+constexpr bool kNumericPad = true;
+constexpr bool kMainBlock = false;
+
+// One maker per action, each taking first the key, its control name, caption, panel, place
+// and font, then what its action uses, then the hint and glyph where the key has them.
+
+constexpr KeyDef Row(Key id, const char* name, const char* caption, CalcControl parent, QRect place,
+                     FontGroup font, KeyAction action, const char* hint, Glyph glyph) {
+    KeyDef row;
+    row.id = id;
+    row.name = name;
+    row.caption = caption;
+    row.parent = parent;
+    row.place = place;
+    row.font = font;
+    row.action = action;
+    row.hint = hint;
+    row.glyph = glyph;
+    return row;
+}
+
+constexpr KeyDef TypeKey(Key id, const char* name, const char* caption, CalcControl parent,
+                         QRect place, FontGroup font, int qt_key, bool keypad, const char* text,
+                         const char* hint = "", Glyph glyph = NoGlyph) {
+    KeyDef row = Row(id, name, caption, parent, place, font, KeyAction::TypeKey, hint, glyph);
+    row.qt_key = qt_key;
+    row.keypad = keypad;
+    row.text = text;
+    return row;
+}
+
+constexpr KeyDef InsertText(Key id, const char* name, const char* caption, CalcControl parent,
+                            QRect place, FontGroup font, const char* text, const char* hint = "") {
+    KeyDef row = Row(id, name, caption, parent, place, font, KeyAction::InsertText, hint, NoGlyph);
+    row.text = text;
+    return row;
+}
+
+constexpr KeyDef RunCommand(Key id, const char* name, const char* caption, CalcControl parent,
+                            QRect place, FontGroup font, KeyCommand command, const char* hint = "",
+                            Glyph glyph = NoGlyph) {
+    KeyDef row = Row(id, name, caption, parent, place, font, KeyAction::RunCommand, hint, glyph);
+    row.command = command;
+    return row;
+}
 
 // clang-format off
 constexpr KeyDef kKeypad[] = {
-    // Function keys on Body.
-    {KEY(BEdit), "Edit", KeyParent::Body, 3, 4, 38, 25, FontGroup::Function, "", KeyAction::Edit, 0, false, "", NoGlyph},
-    {KEY(BASin), "ASIN", KeyParent::Body, 41, 4, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "asin(", NoGlyph},
-    {KEY(BPow), "POW", KeyParent::Body, 79, 4, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "^", NoGlyph},
-    {KEY(BPi), "PI", KeyParent::Body, 117, 4, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "Pi", NoGlyph},
-    {KEY(BFact), "(!)", KeyParent::Body, 155, 4, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "!", NoGlyph},
-    {KEY(BInt), "INT", KeyParent::Body, 193, 4, 38, 25, FontGroup::Function, "integral[ f(x) ;  x  ;  a  ;  b  ;  n) ]", KeyAction::InsertText, 0, false, "int(", NoGlyph},
-    {KEY(BDif), "DIF", KeyParent::Body, 231, 4, 38, 25, FontGroup::Function, "dif [ f(x) ;  x  ;  a  ;  n) ]", KeyAction::InsertText, 0, false, "dif(", NoGlyph},
-    {KEY(BAtan), "ATAN", KeyParent::Body, 3, 28, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "atan(", NoGlyph},
-    {KEY(BACos), "ACOS", KeyParent::Body, 41, 28, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "acos(", NoGlyph},
-    {KEY(Blog), "LOG", KeyParent::Body, 79, 28, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "log(", NoGlyph},
-    {KEY(BExp), "EXP", KeyParent::Body, 117, 28, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "exp(", NoGlyph},
-    {KEY(BLn), "LN", KeyParent::Body, 155, 28, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "ln(", NoGlyph},
-    {KEY(bSinh), "SINH", KeyParent::Body, 193, 28, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "sinh(", NoGlyph},
-    {KEY(bCosh), "COSH", KeyParent::Body, 231, 28, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "cosh(", NoGlyph},
-    {KEY(BSin), "SIN", KeyParent::Body, 3, 52, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "sin(", NoGlyph},
-    {KEY(BCos), "COS", KeyParent::Body, 41, 52, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "cos(", NoGlyph},
-    {KEY(BTan), "TAN", KeyParent::Body, 79, 52, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "tan(", NoGlyph},
-    {KEY(BCot), "COT", KeyParent::Body, 117, 52, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "cot(", NoGlyph},
-    {KEY(BSqrt), "SQRT", KeyParent::Body, 155, 52, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "sqrt(", NoGlyph},
-    {KEY(bSech), "SECH", KeyParent::Body, 193, 52, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "sech(", NoGlyph},
-    {KEY(bCsch), "CSCH", KeyParent::Body, 231, 52, 38, 25, FontGroup::Function, "", KeyAction::InsertText, 0, false, "csch(", NoGlyph},
-    // Digit and operator keys on Numeric: digits, operators and "." are typed as keys.
-    {KEY(BP1), "(", KeyParent::Numeric, 2, 4, 35, 25, FontGroup::Digit, "", KeyAction::InsertText, 0, false, "(", NoGlyph},
-    {KEY(BP2), ")", KeyParent::Numeric, 37, 4, 35, 25, FontGroup::Digit, "", KeyAction::InsertText, 0, false, ")", NoGlyph},
-    {KEY(B00), ";", KeyParent::Numeric, 72, 4, 35, 25, FontGroup::Digit, "", KeyAction::InsertText, 0, false, ";", NoGlyph},
-    {KEY(B000), "000", KeyParent::Numeric, 113, 4, 35, 25, FontGroup::Digit, "", KeyAction::InsertText, 0, false, "000", NoGlyph},
-    {KEY(B8), "8", KeyParent::Numeric, 2, 29, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_8, true, "8", NoGlyph},
-    {KEY(B9), "9", KeyParent::Numeric, 37, 29, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_9, true, "9", NoGlyph},
-    {KEY(B0), "0", KeyParent::Numeric, 72, 29, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_0, true, "0", NoGlyph},
-    {KEY(BMulti), "*", KeyParent::Numeric, 113, 29, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_Asterisk, true, "*", NoGlyph},
-    {KEY(B5), "5", KeyParent::Numeric, 2, 54, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_5, true, "5", NoGlyph},
-    {KEY(B6), "6", KeyParent::Numeric, 37, 54, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_6, true, "6", NoGlyph},
-    {KEY(B7), "7", KeyParent::Numeric, 72, 54, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_7, true, "7", NoGlyph},
-    {KEY(BBolu), "/", KeyParent::Numeric, 113, 54, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_Slash, true, "/", NoGlyph},
-    {KEY(B2), "2", KeyParent::Numeric, 2, 79, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_2, true, "2", NoGlyph},
-    {KEY(B3), "3", KeyParent::Numeric, 37, 79, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_3, true, "3", NoGlyph},
-    {KEY(B4), "4", KeyParent::Numeric, 72, 79, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_4, true, "4", NoGlyph},
-    {KEY(BEksi), "-", KeyParent::Numeric, 113, 79, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_Minus, true, "-", NoGlyph},
-    {KEY(B1), "1", KeyParent::Numeric, 2, 104, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_1, true, "1", NoGlyph},
-    {KEY(BComma), ".", KeyParent::Numeric, 37, 104, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_Period, false, ".", NoGlyph},
-    {KEY(BBackSpace), "C", KeyParent::Numeric, 72, 104, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_Backspace, false, "\b", NoGlyph},
-    {KEY(BArti), "+", KeyParent::Numeric, 113, 104, 35, 25, FontGroup::Digit, "", KeyAction::TypeKey, Qt::Key_Plus, true, "+", NoGlyph},
-    // Right-hand column of Body (DecNum, the scroll bar above them, is built apart).
-    {KEY(BClrEnterFormula), "CLR", KeyParent::Body, 165, 114, 103, 25, FontGroup::Large, "", KeyAction::Clear, 0, false, "", NoGlyph},
-    {KEY(Exec), "EXEC", KeyParent::Body, 165, 139, 104, 78, FontGroup::Large, "", KeyAction::Exec, 0, false, "", NoGlyph},
-    // Text buttons on Main, between the memo and Body.
-    {KEY(bFlor), "FLOOR", KeyParent::Main, 5, 195, 40, 25, FontGroup::Window, "Aşağı yuvarla", KeyAction::InsertText, 0, false, "flor(", NoGlyph},
-    {KEY(bRnd), "RND", KeyParent::Main, 45, 195, 40, 25, FontGroup::Window, "Yuvarla", KeyAction::InsertText, 0, false, "rnd(", NoGlyph},
-    {KEY(bDat), "DAT", KeyParent::Main, 200, 195, 40, 25, FontGroup::Window, "Veri dizisi tanımla", KeyAction::InsertText, 0, false, "DAT(", NoGlyph},
-    {KEY(bSum), "SUM", KeyParent::Main, 240, 195, 40, 25, FontGroup::Window, "Topla", KeyAction::InsertText, 0, false, "SUM()", NoGlyph},
-    {KEY(bTrunc), "TRUNC", KeyParent::Main, 5, 218, 40, 25, FontGroup::Window, "Ondalık kes", KeyAction::InsertText, 0, false, "trnc(", NoGlyph},
-    {KEY(bCeil), "CEIL", KeyParent::Main, 45, 218, 40, 25, FontGroup::Window, "Yukarı yuvarla", KeyAction::InsertText, 0, false, "ceil(", NoGlyph},
-    {KEY(bPerm), "Perm", KeyParent::Main, 200, 218, 40, 25, FontGroup::Window, "Permütasyon", KeyAction::InsertText, 0, false, "Per(", NoGlyph},
-    {KEY(bComb), "Comb", KeyParent::Main, 240, 218, 40, 25, FontGroup::Window, "Kombinasyon", KeyAction::InsertText, 0, false, "Com(", NoGlyph},
-    {KEY(bMod), "MOD", KeyParent::Main, 5, 241, 40, 25, FontGroup::Window, "Bölmeden kalan", KeyAction::InsertText, 0, false, "mod(", NoGlyph},
-    {KEY(bDiv), "DIV", KeyParent::Main, 45, 241, 40, 25, FontGroup::Window, "Tam bölme", KeyAction::InsertText, 0, false, "div(", NoGlyph},
-    {KEY(bDSee), "DSEE", KeyParent::Main, 200, 242, 40, 25, FontGroup::Window, "Veri dizisi tanımla", KeyAction::InsertText, 0, false, "DSEE()", NoGlyph},
-    {KEY(bAnswer), "ANS", KeyParent::Main, 240, 242, 40, 25, FontGroup::Window, "Önceki sonuç", KeyAction::InsertText, 0, false, "ANS()", NoGlyph},
-    {KEY(BGraph), "Graph", KeyParent::Main, 5, 264, 40, 25, FontGroup::Window, "Grafik ekran", KeyAction::Graph, 0, false, "", NoGlyph},
-    {KEY(bSqr), "SQR", KeyParent::Main, 45, 264, 40, 25, FontGroup::Window, "Kare al", KeyAction::InsertText, 0, false, "sqr(", NoGlyph},
-    {KEY(bSemiColon), "DAVG", KeyParent::Main, 200, 266, 40, 25, FontGroup::Window, "Aritmetik ortalama", KeyAction::InsertText, 0, false, "DAVG()", NoGlyph},
-    {KEY(bAbs), "ABS", KeyParent::Main, 240, 266, 40, 25, FontGroup::Window, "Mutlak değer", KeyAction::InsertText, 0, false, "ABS(", NoGlyph},
-    // Arrow cross on Main. The horizontal pair is bound crosswise by name: bRight stands
-    // on the left, shows the left chevron and sends Left; bLeft is its mirror.
-    {KEY(BPoint), "", KeyParent::Main, 125, 186, 34, 34, FontGroup::Window, "Yukarı", KeyAction::TypeKey, Qt::Key_Up, false, "", GlyphUp},
-    {KEY(bRight), "", KeyParent::Main, 90, 222, 34, 34, FontGroup::Window, "Sağ", KeyAction::TypeKey, Qt::Key_Left, false, "", GlyphLeft},
-    {KEY(bUp), "", KeyParent::Main, 125, 222, 34, 34, FontGroup::Window, "Yardım", KeyAction::Help, 0, false, "", GlyphBall},
-    {KEY(bLeft), "", KeyParent::Main, 160, 222, 34, 34, FontGroup::Window, "Sol", KeyAction::TypeKey, Qt::Key_Right, false, "", GlyphRight},
-    {KEY(bDn), "", KeyParent::Main, 125, 258, 34, 34, FontGroup::Window, "Aşağı", KeyAction::TypeKey, Qt::Key_Down, false, "", GlyphDown},
+    // Function keys on the key panel.
+    RunCommand(FocusMemo,        "BEdit",            "Edit",  KeyPanel,   {3, 4, 38, 25},      Function, &TCalcMain::focusMemo),
+    InsertText(Asin,             "BASin",            "ASIN",  KeyPanel,   {41, 4, 38, 25},     Function, "asin("),
+    InsertText(Power,            "BPow",             "POW",   KeyPanel,   {79, 4, 38, 25},     Function, "^"),
+    InsertText(Pi,               "BPi",              "PI",    KeyPanel,   {117, 4, 38, 25},    Function, "Pi"),
+    InsertText(Factorial,        "BFact",            "(!)",   KeyPanel,   {155, 4, 38, 25},    Function, "!"),
+    InsertText(Integral,         "BInt",             "INT",   KeyPanel,   {193, 4, 38, 25},    Function, "int(", "integral[ f(x) ;  x  ;  a  ;  b  ;  n) ]"),
+    InsertText(Derivative,       "BDif",             "DIF",   KeyPanel,   {231, 4, 38, 25},    Function, "dif(", "dif [ f(x) ;  x  ;  a  ;  n) ]"),
+    InsertText(Atan,             "BAtan",            "ATAN",  KeyPanel,   {3, 28, 38, 25},     Function, "atan("),
+    InsertText(Acos,             "BACos",            "ACOS",  KeyPanel,   {41, 28, 38, 25},    Function, "acos("),
+    InsertText(Log,              "Blog",             "LOG",   KeyPanel,   {79, 28, 38, 25},    Function, "log("),
+    InsertText(Exp,              "BExp",             "EXP",   KeyPanel,   {117, 28, 38, 25},   Function, "exp("),
+    InsertText(Ln,               "BLn",              "LN",    KeyPanel,   {155, 28, 38, 25},   Function, "ln("),
+    InsertText(Sinh,             "bSinh",            "SINH",  KeyPanel,   {193, 28, 38, 25},   Function, "sinh("),
+    InsertText(Cosh,             "bCosh",            "COSH",  KeyPanel,   {231, 28, 38, 25},   Function, "cosh("),
+    InsertText(Sin,              "BSin",             "SIN",   KeyPanel,   {3, 52, 38, 25},     Function, "sin("),
+    InsertText(Cos,              "BCos",             "COS",   KeyPanel,   {41, 52, 38, 25},    Function, "cos("),
+    InsertText(Tan,              "BTan",             "TAN",   KeyPanel,   {79, 52, 38, 25},    Function, "tan("),
+    InsertText(Cot,              "BCot",             "COT",   KeyPanel,   {117, 52, 38, 25},   Function, "cot("),
+    InsertText(Sqrt,             "BSqrt",            "SQRT",  KeyPanel,   {155, 52, 38, 25},   Function, "sqrt("),
+    InsertText(Sech,             "bSech",            "SECH",  KeyPanel,   {193, 52, 38, 25},   Function, "sech("),
+    InsertText(Csch,             "bCsch",            "CSCH",  KeyPanel,   {231, 52, 38, 25},   Function, "csch("),
+    // Digit and operator keys on the digit panel: digits, operators and "." are typed as keys.
+    InsertText(OpenParenthesis,  "BP1",              "(",     DigitPanel, {2, 4, 35, 25},      Digit,    "("),
+    InsertText(CloseParenthesis, "BP2",              ")",     DigitPanel, {37, 4, 35, 25},     Digit,    ")"),
+    InsertText(Semicolon,        "B00",              ";",     DigitPanel, {72, 4, 35, 25},     Digit,    ";"),
+    InsertText(ThreeZeros,       "B000",             "000",   DigitPanel, {113, 4, 35, 25},    Digit,    "000"),
+    TypeKey(Digit8,              "B8",               "8",     DigitPanel, {2, 29, 35, 25},     Digit,    Qt::Key_8, kNumericPad, "8"),
+    TypeKey(Digit9,              "B9",               "9",     DigitPanel, {37, 29, 35, 25},    Digit,    Qt::Key_9, kNumericPad, "9"),
+    TypeKey(Digit0,              "B0",               "0",     DigitPanel, {72, 29, 35, 25},    Digit,    Qt::Key_0, kNumericPad, "0"),
+    TypeKey(Times,               "BMulti",           "*",     DigitPanel, {113, 29, 35, 25},   Digit,    Qt::Key_Asterisk, kNumericPad, "*"),
+    TypeKey(Digit5,              "B5",               "5",     DigitPanel, {2, 54, 35, 25},     Digit,    Qt::Key_5, kNumericPad, "5"),
+    TypeKey(Digit6,              "B6",               "6",     DigitPanel, {37, 54, 35, 25},    Digit,    Qt::Key_6, kNumericPad, "6"),
+    TypeKey(Digit7,              "B7",               "7",     DigitPanel, {72, 54, 35, 25},    Digit,    Qt::Key_7, kNumericPad, "7"),
+    TypeKey(Divide,              "BBolu",            "/",     DigitPanel, {113, 54, 35, 25},   Digit,    Qt::Key_Slash, kNumericPad, "/"),
+    TypeKey(Digit2,              "B2",               "2",     DigitPanel, {2, 79, 35, 25},     Digit,    Qt::Key_2, kNumericPad, "2"),
+    TypeKey(Digit3,              "B3",               "3",     DigitPanel, {37, 79, 35, 25},    Digit,    Qt::Key_3, kNumericPad, "3"),
+    TypeKey(Digit4,              "B4",               "4",     DigitPanel, {72, 79, 35, 25},    Digit,    Qt::Key_4, kNumericPad, "4"),
+    TypeKey(Minus,               "BEksi",            "-",     DigitPanel, {113, 79, 35, 25},   Digit,    Qt::Key_Minus, kNumericPad, "-"),
+    TypeKey(Digit1,              "B1",               "1",     DigitPanel, {2, 104, 35, 25},    Digit,    Qt::Key_1, kNumericPad, "1"),
+    TypeKey(FullStop,            "BComma",           ".",     DigitPanel, {37, 104, 35, 25},   Digit,    Qt::Key_Period, kMainBlock, "."),
+    TypeKey(Backspace,           "BBackSpace",       "C",     DigitPanel, {72, 104, 35, 25},   Digit,    Qt::Key_Backspace, kMainBlock, "\b"),
+    TypeKey(Plus,                "BArti",            "+",     DigitPanel, {113, 104, 35, 25},  Digit,    Qt::Key_Plus, kNumericPad, "+"),
+    // Right-hand column of the key panel, under the decimals scroll bar (calc_main_table.cpp).
+    RunCommand(ClearMemo,        "BClrEnterFormula", "CLR",   KeyPanel,   {165, 114, 103, 25}, Large,    &TCalcMain::clearMemo),
+    RunCommand(ExecuteLine,      "Exec",             "EXEC",  KeyPanel,   {165, 139, 104, 78}, Large,    &TCalcMain::executeLine),
+    // Text buttons on the case, between the memo and the key panel.
+    InsertText(Floor,            "bFlor",            "FLOOR", Case,       {5, 195, 40, 25},    Window,   "flor(", "Aşağı yuvarla"),
+    InsertText(Round,            "bRnd",             "RND",   Case,       {45, 195, 40, 25},   Window,   "rnd(", "Yuvarla"),
+    InsertText(SeriesData,       "bDat",             "DAT",   Case,       {200, 195, 40, 25},  Window,   "DAT(", "Veri dizisi tanımla"),
+    InsertText(SeriesSum,        "bSum",             "SUM",   Case,       {240, 195, 40, 25},  Window,   "SUM()", "Topla"),
+    InsertText(Truncate,         "bTrunc",           "TRUNC", Case,       {5, 218, 40, 25},    Window,   "trnc(", "Ondalık kes"),
+    InsertText(Ceiling,          "bCeil",            "CEIL",  Case,       {45, 218, 40, 25},   Window,   "ceil(", "Yukarı yuvarla"),
+    InsertText(Permutation,      "bPerm",            "Perm",  Case,       {200, 218, 40, 25},  Window,   "Per(", "Permütasyon"),
+    InsertText(Combination,      "bComb",            "Comb",  Case,       {240, 218, 40, 25},  Window,   "Com(", "Kombinasyon"),
+    InsertText(Remainder,        "bMod",             "MOD",   Case,       {5, 241, 40, 25},    Window,   "mod(", "Bölmeden kalan"),
+    InsertText(WholeDivision,    "bDiv",             "DIV",   Case,       {45, 241, 40, 25},   Window,   "div(", "Tam bölme"),
+    InsertText(ShowSeries,       "bDSee",            "DSEE",  Case,       {200, 242, 40, 25},  Window,   "DSEE()", "Veri dizisi tanımla"),
+    InsertText(Answer,           "bAnswer",          "ANS",   Case,       {240, 242, 40, 25},  Window,   "ANS()", "Önceki sonuç"),
+    RunCommand(OpenGraph,        "BGraph",           "Graph", Case,       {5, 264, 40, 25},    Window,   &TCalcMain::openGraph, "Grafik ekran"),
+    InsertText(Square,           "bSqr",             "SQR",   Case,       {45, 264, 40, 25},   Window,   "sqr(", "Kare al"),
+    InsertText(SeriesMean,       "bSemiColon",       "DAVG",  Case,       {200, 266, 40, 25},  Window,   "DAVG()", "Aritmetik ortalama"),
+    InsertText(Absolute,         "bAbs",             "ABS",   Case,       {240, 266, 40, 25},  Window,   "ABS(", "Mutlak değer"),
+    // Arrow cross on the case. The control names of the horizontal pair read crosswise:
+    // "bRight" stands on the left, shows the left chevron and sends Left; "bLeft" is its
+    // mirror. "bUp", in the centre, opens the help window.
+    TypeKey(CaretUp,             "BPoint",           "",      Case,       {125, 186, 34, 34},  Window,   Qt::Key_Up, kMainBlock, "", "Yukarı", GlyphUp),
+    TypeKey(CaretLeft,           "bRight",           "",      Case,       {90, 222, 34, 34},   Window,   Qt::Key_Left, kMainBlock, "", "Sağ", GlyphLeft),
+    RunCommand(OpenHelp,         "bUp",              "",      Case,       {125, 222, 34, 34},  Window,   &TCalcMain::openHelp, "Yardım", GlyphBall),
+    TypeKey(CaretRight,          "bLeft",            "",      Case,       {160, 222, 34, 34},  Window,   Qt::Key_Right, kMainBlock, "", "Sol", GlyphRight),
+    TypeKey(CaretDown,           "bDn",              "",      Case,       {125, 258, 34, 34},  Window,   Qt::Key_Down, kMainBlock, "", "Aşağı", GlyphDown),
 };
 // clang-format on
-#undef KEY
 
 // Row i holds the key numbered i, so KeyOf is an index and every key has its row.
 constexpr bool RowsFollowTheKeys() {
@@ -95,6 +145,22 @@ constexpr bool RowsFollowTheKeys() {
     return true;
 }
 static_assert(RowsFollowTheKeys(), "the keypad table lists every Key once, in the order of Key");
+
+// Keys stand on the three panels that hold them, not in the memo's panel.
+constexpr bool KeysStandOnTheirPanels() {
+    for (const KeyDef& key : kKeypad)
+        if (key.parent != Case && key.parent != KeyPanel && key.parent != DigitPanel) return false;
+    return true;
+}
+static_assert(KeysStandOnTheirPanels(), "every key stands on the case, the key or the digit panel");
+
+// A key that runs a command has one; the others type or insert their text.
+constexpr bool CommandsAreGiven() {
+    for (const KeyDef& key : kKeypad)
+        if ((key.action == KeyAction::RunCommand) != (key.command != nullptr)) return false;
+    return true;
+}
+static_assert(CommandsAreGiven(), "every command key has its command, and only those");
 
 }  // namespace
 

@@ -55,10 +55,10 @@ int main(int argc, char** argv) {
     // Numbers shown to the user in message boxes follow the regional settings.
     engine.LocaleDecimalSeparator = QLocale::system().decimalPoint().toStdString();
 
-    TCalcMain CalcMain(engine);
-    StartKeepingMemo(CalcMain, memo_file, kept_memo.get());
-    DeferUntilOnScreen(CalcMain, engine);
+    TCalcMain calculator(engine);
+    StartKeepingMemo(calculator, memo_file, kept_memo.get());
+    DeferUntilOnScreen(calculator, engine);
 
-    CalcMain.show();
+    calculator.show();
     return QApplication::exec();
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/about.h"
+#include "app/calc_main.h"
 #include "app/keypad.h"
 #include "engine/engine.h"
 #include "ui/look.h"
@@ -280,11 +281,12 @@ class AboutTest : public QObject {
                 } else if (name == QStringLiteral("!")) {
                     QVERIFY(g->Cell(2, row).contains(u'!'));
                 } else if (name == QStringLiteral(";")) {
-                    QCOMPARE(zentu::app::KeyOf(zentu::app::Key::B00).text, std::string_view(";"));
+                    QCOMPARE(zentu::app::KeyOf(zentu::app::Key::Semicolon).text,
+                             std::string_view(";"));
                 } else if (name == QStringLiteral("GRAPH")) {
-                    const zentu::app::KeyDef& key = zentu::app::KeyOf(zentu::app::Key::BGraph);
+                    const zentu::app::KeyDef& key = zentu::app::KeyOf(zentu::app::Key::OpenGraph);
                     QCOMPARE(QString::fromUtf8(key.caption).toUpper(), name);
-                    QVERIFY(key.action == zentu::app::KeyAction::Graph);
+                    QVERIFY(key.command == &zentu::app::TCalcMain::openGraph);
                 } else if (name.startsWith(u'_')) {
                     QVERIFY2(reads_constant(name), qPrintable(name));
                     zentu::Engine engine;

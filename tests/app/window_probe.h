@@ -62,6 +62,17 @@ inline QString Describe(const QWidget* w, const QString& text) {
     return name + QStringLiteral(" \"") + text.left(30) + u'"';
 }
 
+// The caption of `w` when it is a W: its text, read by `get` and put in by `put`.
+template <class W>
+bool TakeCaption(QWidget* w, Caption& c, QString (W::*get)() const,
+                 void (W::*put)(const QString&)) {
+    auto* control = qobject_cast<W*>(w);
+    if (control == nullptr) return false;
+    c.text = (control->*get)();
+    c.set = [control, put](const QString& t) { (control->*put)(t); };
+    return true;
+}
+
 // The enabled captions that would be visible when `window` is shown (disabled controls
 // are left out: their faded text is meant to read as unavailable).
 inline QList<Caption> Captions(QWidget* window) {
@@ -70,22 +81,13 @@ inline QList<Caption> Captions(QWidget* window) {
         if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabled()) continue;
         Caption c;
         c.widget = w;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            c.text = label->text();
-            c.set = [label](const QString& t) { label->setText(t); };
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            c.text = button->text();
-            c.set = [button](const QString& t) { button->setText(t); };
-        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            c.text = group->title();
-            c.set = [group](const QString& t) { group->setTitle(t); };
-        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            c.text = edit->text();
-            c.set = [edit](const QString& t) { edit->setText(t); };
-        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
-            c.text = memo->toPlainText();
-            c.set = [memo](const QString& t) { memo->setPlainText(t); };
-        } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
+        const bool plain =
+            TakeCaption(w, c, &QLabel::text, &QLabel::setText) ||
+            TakeCaption(w, c, &QAbstractButton::text, &QAbstractButton::setText) ||
+            TakeCaption(w, c, &QGroupBox::title, &QGroupBox::setTitle) ||
+            TakeCaption(w, c, &QLineEdit::text, &QLineEdit::setText) ||
+            TakeCaption(w, c, &QPlainTextEdit::toPlainText, &QPlainTextEdit::setPlainText);
+        if (auto* rich = qobject_cast<QTextEdit*>(w); !plain && rich != nullptr) {
             // The text goes back with its paragraph formats, in the widget's own font.
             c.text = rich->toPlainText();
             const QTextDocumentFragment content(rich->document());
@@ -137,6 +139,15 @@ inline double Ink(const CaptionRender& r) {
     return ink;
 }
 
+// How far a button's or check box's text runs past the room its style gives the text.
+inline int TextExcess(const QAbstractButton* button, QStyle::SubElement room_of_text) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(room_of_text, &option, button);
+    return QFontMetrics(button->font()).horizontalAdvance(button->text()) - room.width();
+}
+
 // Captions that do not fit: button and check box texts wider than the room the style
 // gives them, labels that leave their container's frame or run into a neighbouring
 // control, group titles wider than the box, read-only label edits wider than their
@@ -156,20 +167,10 @@ inline QStringList Overflows(QWidget* window) {
             report(w, wrap->text(),
                    std::max(used.width() - room.width(), used.height() - room.height()));
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            QStyleOptionButton option;
-            option.initFrom(check);
-            option.text = check->text();
-            const QRect room =
-                check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-            report(w, check->text(), fm.horizontalAdvance(check->text()) - room.width());
+            report(w, check->text(), TextExcess(check, QStyle::SE_CheckBoxContents));
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             if (button->text().isEmpty()) continue;
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            const QRect room =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            report(w, button->text(), fm.horizontalAdvance(button->text()) - room.width());
+            report(w, button->text(), TextExcess(button, QStyle::SE_PushButtonContents));
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             const QWidget* parent = label->parentWidget();
             const QRect text(
