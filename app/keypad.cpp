@@ -160,7 +160,11 @@ constexpr bool CommandsAreGiven() {
         if ((key.action == KeyAction::RunCommand) != (key.command != nullptr)) return false;
     return true;
 }
+// GCC's undefined-behaviour sanitizer makes a comparison of member pointers non-constant,
+// so the sanitizer build leaves this check to the ordinary one.
+#ifndef ZENTU_SANITIZED
 static_assert(CommandsAreGiven(), "every command key has its command, and only those");
+#endif
 
 }  // namespace
 
