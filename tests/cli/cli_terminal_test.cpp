@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/temp_path.h"
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -29,22 +31,9 @@ constexpr const char* kCtrlC = "\x03";
 constexpr const char* kCtrlD = "\x04";
 constexpr const char* kCtrlR = "\x12";
 
-// A fresh folder under the test's temporary folder, removed with what it holds when the
-// test is done.
-struct TempFolder {
-    explicit TempFolder(const std::string& name)
-        : path(testing::TempDir() + "zentu_term_" + std::to_string(getpid()) + "_" + name) {
-        std::filesystem::remove_all(path);
-        mkdir(path.c_str(), 0700);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string path;
+// A fresh folder under the test's temporary folder, removed when the test is done.
+struct TempFolder : zentu::testing_support::TempPath {
+    explicit TempFolder(const std::string& name) : TempPath("term_" + name, Make::Folder) {}
 };
 
 Lines ReadLines(const std::string& path) {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "tests/cli/temp_path.h"
 
 namespace {
 
@@ -277,19 +278,7 @@ TEST(ExampleTables, AreFound) {
 
 using Lines = std::vector<std::string>;
 
-// A path in the temporary folder, removed with whatever it holds when the test is done.
-struct TempPath {
-    explicit TempPath(const std::string& name)
-        : path(testing::TempDir() + "zentu_cli_" + std::to_string(getpid()) + "_" + name) {}
-    ~TempPath() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    TempPath(const TempPath&) = delete;
-    TempPath& operator=(const TempPath&) = delete;
-
-    const std::string path;
-};
+using zentu::testing_support::TempPath;
 
 TEST(Cli, CommandLines) {
     struct Case {

@@ -5,14 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "fuzz/found_inputs.h"
 #include "fuzz/line_check.h"
 
 namespace zentu {
@@ -150,19 +148,12 @@ TEST(Limits, DeepNestingFailsWithoutExhaustingTheStack) {
 // Every input that fuzzing found (fuzz/corpus/fuzz_line/found-*) passes the fuzz target's
 // own checks, so a fixed fault stays fixed without a fuzzing build.
 TEST(FoundByFuzzing, LineInputsPassTheFuzzTargetsChecks) {
-    std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(ZENTU_FUZZ_LINE_CORPUS))
-        if (entry.path().filename().string().starts_with("found-")) found.push_back(entry.path());
-    std::sort(found.begin(), found.end());
+    const std::vector<FoundInput> found = ReadFoundInputs(ZENTU_FUZZ_LINE_CORPUS);
     ASSERT_FALSE(found.empty()) << ZENTU_FUZZ_LINE_CORPUS;
-    for (const std::filesystem::path& path : found) {
-        SCOPED_TRACE(path.filename().string());
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in.good());
-        const std::string input{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-        ASSERT_FALSE(input.empty());
-        EXPECT_EQ(CheckLineInput(input), "");
+    for (const FoundInput& input : found) {
+        SCOPED_TRACE(input.name);
+        ASSERT_FALSE(input.bytes.empty());
+        EXPECT_EQ(CheckLineInput(input.bytes), "");
     }
 }
 

@@ -5,16 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "fuzz/found_inputs.h"
 #include "fuzz/series_check.h"
 #include "graph/graph_model.h"
 #include "graph/series_file.h"
@@ -159,19 +156,12 @@ TEST(SeriesText, CodePageTextBeginningLikeAMarkReadsBackAsSaved) {
 // Every input that fuzzing found (fuzz/corpus/fuzz_series/found-*) passes the fuzz
 // target's own checks, so a fixed fault stays fixed without a fuzzing build.
 TEST(FoundByFuzzing, SeriesInputsPassTheFuzzTargetsChecks) {
-    std::vector<std::filesystem::path> found;
-    for (const auto& entry : std::filesystem::directory_iterator(ZENTU_FUZZ_SERIES_CORPUS))
-        if (entry.path().filename().string().starts_with("found-")) found.push_back(entry.path());
-    std::sort(found.begin(), found.end());
+    const std::vector<FoundInput> found = ReadFoundInputs(ZENTU_FUZZ_SERIES_CORPUS);
     ASSERT_FALSE(found.empty()) << ZENTU_FUZZ_SERIES_CORPUS;
-    for (const std::filesystem::path& path : found) {
-        SCOPED_TRACE(path.filename().string());
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in.good());
-        const std::string input{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-        ASSERT_FALSE(input.empty());
-        EXPECT_EQ(CheckSeriesInput(input), "");
+    for (const FoundInput& input : found) {
+        SCOPED_TRACE(input.name);
+        ASSERT_FALSE(input.bytes.empty());
+        EXPECT_EQ(CheckSeriesInput(input.bytes), "");
     }
 }
 
