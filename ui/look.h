@@ -4,9 +4,9 @@
 //
 // Colours are fixed values, not roles of the desktop's palette, so a window keeps its
 // designed look under a dark theme too; a control that shows a fixed colour behind its
-// text fixes the text colour as well. Fonts ask for the designed Windows families, which
-// a Linux desktop usually lacks: InstallFonts maps each family name to installed
-// look-alikes, and the code keeps asking for the designed names.
+// text fixes the text colour as well. Fonts are made by the designed Windows families,
+// which a Linux desktop usually lacks: InstallFonts finds the installed look-alike that
+// stands in for each, and PixelFont and PointFont make the font in it.
 #pragma once
 
 #include <QColor>
@@ -44,11 +44,13 @@ inline constexpr const char* kArialRounded = "Arial Rounded MT Bold";
 inline constexpr const char* kEstrangelo = "Estrangelo Edessa";
 
 // Maps each designed family to its substitutes, registering a substitute's face from its
-// file when the font database lacks it. Call once, after the application object exists
-// and before the first window is created.
+// file when the font database lacks it, and finds the family each designed one is drawn
+// in. Call once, after the application object exists and before the first window is
+// created.
 void InstallFonts();
 
-// A font of the given family and character height in pixels.
+// A font of the given designed family (in the family that stands in for it) and character
+// height in pixels.
 QFont PixelFont(const char* family, int pixel_height, bool bold = false, bool italic = false);
 // A font of the given family and size in points.
 QFont PointFont(const char* family, int points);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows on a desktop: captions readable on their backgrounds under a light and
 // a dark palette, bold captions drawn with a bold face, every caption inside its control,
-// a name for every control on the screen reader, and the graph window by keyboard.
+// a name for every control on the screen reader, the graph window by keyboard, and fonts
+// made in the families that draw them.
 #include <QAccessible>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -201,6 +204,36 @@ class DesktopTest : public QObject {
         widget->setFont(designed);
         QVERIFY2(bold > 1.3 * thin,
                  qPrintable(QStringLiteral("bold ink %1, regular %2").arg(bold).arg(thin)));
+    }
+
+    // Every font the windows make names the family that draws it: an installed look-alike
+    // where the designed family is missing, never a name the font database must search
+    // for and fall back from (a search that cost the start-up a fontconfig query for each
+    // size and weight).
+    void fontsNameTheFamilyThatDrawsThem_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"calculator", "graph", "help"})
+            QTest::newRow(window) << QString::fromLatin1(window);
+    }
+    void fontsNameTheFamilyThatDrawsThem() {
+        QFETCH(QString, window);
+        Windows w;
+        QWidget* shown = w.window(window);
+        const QStringList installed = QFontDatabase::families();
+        QStringList searched;
+        int checked = 0;
+        QList<QWidget*> controls = shown->findChildren<QWidget*>();
+        controls << shown;
+        for (QWidget* c : controls) {
+            if (!c->testAttribute(Qt::WA_SetFont)) continue;  // the desktop's own font
+            const QFont font = c->font();
+            ++checked;
+            if (!installed.contains(font.family()) || QFontInfo(font).family() != font.family())
+                searched << c->objectName() + QStringLiteral(": ") + font.family() +
+                                QStringLiteral(" drawn in ") + QFontInfo(font).family();
+        }
+        QVERIFY(checked > 0);
+        QVERIFY2(searched.isEmpty(), qPrintable(searched.join(QStringLiteral("; "))));
     }
 
     void everyControlHasAName() {
