@@ -126,6 +126,13 @@ QString Announced(QWidget* w) {
     return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
 }
 
+// A row for each of the three windows, in the column "window".
+void AddWindowRows() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"calculator", "graph", "help"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
 }  // namespace
 
 class DesktopTest : public QObject {
@@ -210,11 +217,7 @@ class DesktopTest : public QObject {
     // where the designed family is missing, never a name the font database must search
     // for and fall back from (a search that cost the start-up a fontconfig query for each
     // size and weight).
-    void fontsNameTheFamilyThatDrawsThem_data() {
-        QTest::addColumn<QString>("window");
-        for (const char* window : {"calculator", "graph", "help"})
-            QTest::newRow(window) << QString::fromLatin1(window);
-    }
+    void fontsNameTheFamilyThatDrawsThem_data() { AddWindowRows(); }
     void fontsNameTheFamilyThatDrawsThem() {
         QFETCH(QString, window);
         Windows w;
@@ -399,11 +402,7 @@ class DesktopTest : public QObject {
         QVERIFY2(buttons.contains(QStringLiteral("İptal")), qPrintable(buttons.join(u',')));
     }
 
-    void captionsFitTheirControls_data() {
-        QTest::addColumn<QString>("window");
-        for (const char* window : {"calculator", "graph", "help"})
-            QTest::newRow(window) << QString::fromLatin1(window);
-    }
+    void captionsFitTheirControls_data() { AddWindowRows(); }
     void captionsFitTheirControls() {
         QFETCH(QString, window);
         Windows w;
