@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the desktop program: the command line (answered before Qt starts, so that
-// --help and --version need no display), the application with its desktop entry, Qt's own
-// texts in Turkish and the fonts, then the calculator window, which is the main window,
-// with the memo of the last run restored before it is shown, and the event loop until the
-// calculator window is closed. What can wait comes once the calculator window is on the
+// --help and --version need no display), the application with its desktop entry (while
+// fontconfig reads its configuration on a thread), Qt's own texts in Turkish and the
+// fonts, then the calculator window, which is the main window, with the memo of the last
+// run restored before it is shown, and the event loop until the calculator window is
+// closed. What can wait comes once the calculator window is on the
 // screen: the application's icon, and the graph window and the help window, built hidden
 // (or by their keys, if those come first).
 #include <QLocale>
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
             return 2;
     }
 
+    // fontconfig reads its configuration, some thirty XML files, when the first font is
+    // asked for: as much work as the rest of the start-up's fonts and windows together. It
+    // needs nothing of Qt, so it runs on a thread while the application object connects to
+    // the display, and is ready when the fonts are installed.
+    std::future<void> font_configuration = std::async(std::launch::async, ReadFontConfiguration);
     ZentuApplication app(argc, argv);
     // The state file outlives the window that writes it. Its folder's lock is taken, and
     // the memo of the last run read, on a thread of their own while the fonts and the
@@ -49,6 +55,7 @@ int main(int argc, char** argv) {
     });
     QApplication::setDesktopFileName(QStringLiteral(ZENTU_APP_ID));
     LoadToolkitTranslation();
+    font_configuration.get();
     InstallFonts();
 
     static zentu::Engine engine;

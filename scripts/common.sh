@@ -8,7 +8,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 # Building zentu and zentu-cli (the run-time libraries come with these; gettext compiles
 # zentu-cli's message catalogues).
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-                libgl-dev libreadline-dev gettext)
+                libgl-dev libfontconfig-dev libreadline-dev gettext)
 # Loaded by name when the desktop program runs: the stand-ins for the designed fonts, and
 # the Turkish texts of Qt's own dialogs.
 RUN_PACKAGES=(fonts-liberation2 fonts-dejavu-core fonts-comfortaa qt6-translations-l10n)

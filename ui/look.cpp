@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/look.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
@@ -62,6 +64,12 @@ QString DrawnIn(const char* family) {
 }
 
 }  // namespace
+
+void ReadFontConfiguration() {
+    // Whichever thread comes first loads the configuration; fontconfig installs it
+    // atomically, so a later call, Qt's own included, finds it ready.
+    FcInit();
+}
 
 void InstallFonts() {
     for (const Face& face : kSubstituteFaces) {

@@ -43,6 +43,11 @@ inline constexpr const char* kVerdana = "Verdana";
 inline constexpr const char* kArialRounded = "Arial Rounded MT Bold";
 inline constexpr const char* kEstrangelo = "Estrangelo Edessa";
 
+// Reads fontconfig's configuration and its lists of fonts, as the first font would. It
+// needs nothing of Qt and may run on any thread: start-up runs it beside the application
+// object's connection to the display, before InstallFonts.
+void ReadFontConfiguration();
+
 // Maps each designed family to its substitutes, registering a substitute's face from its
 // file when the font database lacks it, and finds the family each designed one is drawn
 // in. Call once, after the application object exists and before the first window is

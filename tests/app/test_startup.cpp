@@ -234,6 +234,27 @@ class StartupTest : public QObject {
         QVERIFY(!QFileInfo::exists(folder()));
     }
 
+    // The program itself on a display (the offscreen one): it starts, with the fonts'
+    // configuration read on a thread beside the application's start, takes its state
+    // folder's lock, shows the calculator window, builds the other two, and runs on.
+    void startsAndRunsOnADisplay() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), dir_->path());
+        QProcess zentu;
+        zentu.setProcessEnvironment(env);
+        zentu.start(QStringLiteral(ZENTU_BINARY), {});
+        QVERIFY(zentu.waitForStarted(10000));
+        const QString lock = dir_->filePath(QStringLiteral("zentu/memo.lock"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 10000);
+        // Past the first painting and the building of the graph and help windows.
+        QVERIFY2(!zentu.waitForFinished(1500),
+                 qPrintable(QString::fromUtf8(zentu.readAllStandardError())));
+        QCOMPARE(zentu.state(), QProcess::Running);
+        zentu.kill();
+        QVERIFY(zentu.waitForFinished(10000));
+    }
+
     // Every option that --help names is described in the manual page.
     void manualPageListsTheOptions() {
         const QString page = QString::fromUtf8(ReadAll(QStringLiteral(ZENTU_MAN_PAGE)));
