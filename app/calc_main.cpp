@@ -120,6 +120,14 @@ void SetKeyFont(QPushButton* button, FontGroup font) {
     }
 }
 
+// The most device pixels per pixel of the screens attached.
+qreal FinestScreenRatio() {
+    qreal finest = 1.0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        finest = std::max(finest, screen->devicePixelRatio());
+    return finest;
+}
+
 }  // namespace
 
 TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent)
@@ -132,6 +140,13 @@ TCalcMain::TCalcMain(zentu::Engine& engine, QWidget* parent)
     setFixedSize(kCalcMainWidth, kCalcMainHeight);
     setFont(ui::PixelFont(ui::kTahoma, 11));
     BuildControls();
+    // A finer screen attached later gets the glyphs drawn for it.
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](const QScreen* screen) {
+        if (screen->devicePixelRatio() <= glyph_ratio_) return;
+        glyph_ratio_ = screen->devicePixelRatio();
+        for (const KeyDef& key : KeypadTable())
+            if (key.glyph != NoGlyph) button(key.id)->setIcon(GlyphIcon(key.glyph, glyph_ratio_));
+    });
     engine_.ShowBox = [this](zentu::BoxKind kind, const std::string& text) {
         ShowEngineBox(kind, text);
     };
@@ -154,6 +169,7 @@ QScrollBar* TCalcMain::decimals() const {
 }
 
 void TCalcMain::BuildControls() {
+    glyph_ratio_ = FinestScreenRatio();
     // The panels, the memo and the scroll bar before the keys, so that the tab order runs
     // memo, key panel, case.
     for (const CalcControlRow& row : CalcMainControls()) {
@@ -217,7 +233,7 @@ QPushButton* TCalcMain::BuildKey(const KeyDef& key) {
     // caption, which Qt takes by itself.
     if (!*key.caption) button->setAccessibleName(QString::fromUtf8(key.hint));
     if (key.glyph != NoGlyph) {
-        button->setIcon(GlyphIcon(key.glyph));
+        button->setIcon(GlyphIcon(key.glyph, glyph_ratio_));
         button->setIconSize(QSize(kGlyphWidth, kGlyphHeight));
     }
     connect(button, &QPushButton::clicked, this,

@@ -159,6 +159,7 @@ class TCalcMain : public QWidget {
 
     std::array<QWidget*, kCalcControlCount> controls_{};  // by role
     std::array<QPushButton*, kKeyCount> buttons_{};       // by Key
+    qreal glyph_ratio_ = 1.0;  // the finest screen ratio the glyph keys are drawn for
     SecondaryWindow graph_window_;
     SecondaryWindow help_window_;
 

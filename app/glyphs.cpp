@@ -132,9 +132,12 @@ QPixmap IconGlyph(int index, qreal ratio) {
     return glyph;
 }
 
-QIcon GlyphIcon(int index) {
+QIcon GlyphIcon(int index, qreal finest_ratio) {
+    // The 2x picture takes three quarters of the drawing, and a 1x screen never shows it:
+    // the icon picks the picture of the screen's own ratio, or scales the finer one down.
     QIcon icon;
-    for (qreal ratio : {1.0, 2.0}) icon.addPixmap(IconGlyph(index, ratio));
+    icon.addPixmap(IconGlyph(index, 1.0));
+    if (finest_ratio > 1.0) icon.addPixmap(IconGlyph(index, 2.0));
     return icon;
 }
 
