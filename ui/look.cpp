@@ -59,7 +59,8 @@ QString g_drawn_in[std::size(kFamilies)];
 QString DrawnIn(const char* family) {
     for (std::size_t i = 0; i < std::size(kFamilies); ++i)
         if (std::strcmp(kFamilies[i].designed, family) == 0)
-            return g_drawn_in[i].isEmpty() ? QString::fromLatin1(family) : g_drawn_in[i];
+            return g_drawn_in[i].isEmpty() ? QString::fromLatin1(family)  // before InstallFonts
+                                           : g_drawn_in[i];
     return QString::fromLatin1(family);
 }
 
@@ -90,6 +91,8 @@ void InstallFonts() {
     for (std::size_t i = 0; i < std::size(kFamilies); ++i) {
         const Family& family = kFamilies[i];
         QStringList substitutes;
+        // The designed name stays where nothing of the list is installed: Qt's own
+        // fallback then chooses.
         g_drawn_in[i] = QString::fromLatin1(family.designed);
         bool installed = is_installed(g_drawn_in[i]);
         for (const char* substitute : family.substitutes) {
@@ -100,7 +103,6 @@ void InstallFonts() {
                 installed = true;
             }
         }
-        if (!installed) g_drawn_in[i].clear();  // left to Qt's own fallback
         QFont::insertSubstitutions(QString::fromLatin1(family.designed), substitutes);
     }
 }
