@@ -19,6 +19,10 @@
 //
 //   xvfb-run -a -s '-screen 0 1280x1024x24' build/bin/zentu_bench_startup
 //       [--zentu=PATH] [--zentu-before=PATH] [--other=PROGRAM] [--benchmark_repetitions=11]
+//
+// build/bin/zentu_startup_floor, a program of Qt's own controls of the same kinds and
+// nothing of Zentu, may stand in the before place to show how far Zentu is from Qt's own
+// start-up of such a window.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <benchmark/benchmark.h>
